@@ -1,0 +1,58 @@
+#include "util/json_writer.h"
+
+#include <charconv>
+#include <cmath>
+
+void JsonWriter::AppendEscaped(std::string& out, const std::string& text) {
+    static const char kHex[] = "0123456789abcdef";
+    for (unsigned char ch : text) {
+        switch (ch) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        default:
+            if (ch < 0x20) {
+                out += "\\u00";
+                out += kHex[ch >> 4];
+                out += kHex[ch & 0xF];
+            } else {
+                out += static_cast<char>(ch);
+            }
+        }
+    }
+}
+
+void JsonWriter::AppendQuoted(std::string& out, const std::string& text) {
+    out += '"';
+    AppendEscaped(out, text);
+    out += '"';
+}
+
+std::string JsonWriter::Quoted(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    AppendQuoted(out, text);
+    return out;
+}
+
+void JsonWriter::AppendDouble(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    // Fixed with six decimals gives the digits of "%f" (what std::to_string
+    // uses) without touching the locale. 1e308 needs 309 digits + 7.
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::fixed, 6);
+    out.append(buf, res.ptr);
+}
+
+std::string JsonWriter::Double(double value) {
+    std::string out;
+    AppendDouble(out, value);
+    return out;
+}

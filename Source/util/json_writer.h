@@ -1,0 +1,22 @@
+// The one place that writes JSON scalars: every JSON text the module emits
+// (errors, results, drawings) goes through these so it always parses.
+#ifndef FORMULA_UTIL_JSON_WRITER_H
+#define FORMULA_UTIL_JSON_WRITER_H
+
+#include <string>
+
+class JsonWriter {
+public:
+    // Appends text with '"', '\\' and bytes below 0x20 escaped; other bytes
+    // (UTF-8 included) pass unchanged. No surrounding quotes.
+    static void AppendEscaped(std::string& out, const std::string& text);
+    // Appends "text" with the escaping above.
+    static void AppendQuoted(std::string& out, const std::string& text);
+    static std::string Quoted(const std::string& text);
+    // Appends a double exactly as std::to_string writes it (fixed, six
+    // decimals, C locale); NaN and infinities are written as null.
+    static void AppendDouble(std::string& out, double value);
+    static std::string Double(double value);
+};
+
+#endif
