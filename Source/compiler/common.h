@@ -1,0 +1,36 @@
+// The process-wide table of names the formula language knows without
+// declaration: functions with their argument counts, drawing functions,
+// constants and display properties. Built on first use, read-only after.
+#ifndef FORMULA_COMPILER_COMMON_H
+#define FORMULA_COMPILER_COMMON_H
+
+#include <map>
+#include <string>
+#include <vector>
+
+class Table {
+public:
+    static Table* Instance();
+
+    bool IsFunction(std::string name) const;  // drawing functions included
+    bool IsDraw(std::string name) const;
+    bool IsStatic(std::string name) const;
+    bool IsProperty(std::string name) const;
+    // Allowed argument counts in stored order; -1 stands for any odd count
+    // of at least 3. Empty when `name` is not a function.
+    std::vector<int> FunctionParamsCount(std::string name) const;
+
+    Table(Table const&) = delete;
+    Table& operator=(Table const&) = delete;
+
+private:
+    Table();
+    ~Table();
+
+    std::map<std::string, std::vector<int>> mFunctions;
+    std::map<std::string, std::vector<int>> mDraws;
+    std::map<std::string, bool> mStatics;
+    std::map<std::string, bool> mProperties;
+};
+
+#endif

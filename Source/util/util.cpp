@@ -1,0 +1,164 @@
+// Text <-> double conversions that never consult the process locale, so a
+// host that sets LC_NUMERIC (a decimal comma) reads and writes the same
+// numbers as one that does not.
+#include "util/util.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <locale>
+#include <sstream>
+#include <system_error>
+
+// Standard libraries without from_chars for double (older libc++) read
+// numbers with the C library's reader bound to the "C" locale instead.
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+#define FORMULA_HAS_FROM_CHARS 1
+#else
+#define FORMULA_HAS_FROM_CHARS 0
+#include <clocale>
+#include <cstdlib>
+#if defined(__APPLE__)
+#include <xlocale.h>
+#endif
+#endif
+
+namespace {
+
+#if FORMULA_HAS_FROM_CHARS
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsHexDigit(char c) {
+    return IsDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// from_chars reports a value out of the double range without giving one;
+// atof gives +-HUGE_VAL for overflow and +-0 for underflow. Decides which by
+// the decimal magnitude of the matched text [first, last).
+bool Overflows(const char* first, const char* last, bool hex) {
+    const char exponent_mark = hex ? 'p' : 'e';
+    long long magnitude = 0;  // position of the leading significant digit
+    bool seen_significant = false;
+    bool after_point = false;
+    const char* p = first;
+    for (; p != last; ++p) {
+        const char c = *p;
+        if (c == '.') {
+            after_point = true;
+            continue;
+        }
+        if (c == exponent_mark || c == exponent_mark - 'a' + 'A') {
+            break;
+        }
+        if (!seen_significant) {
+            if (c == '0') {
+                if (after_point) {
+                    --magnitude;
+                }
+                continue;
+            }
+            seen_significant = true;
+        }
+        if (!after_point) {
+            ++magnitude;
+        }
+    }
+    long long exponent = 0;
+    if (p != last) {
+        ++p;
+        bool negative = false;
+        if (p != last && (*p == '+' || *p == '-')) {
+            negative = *p == '-';
+            ++p;
+        }
+        for (; p != last; ++p) {
+            if (exponent < 1000000000LL) {
+                exponent = exponent * 10 + (*p - '0');
+            }
+        }
+        if (negative) {
+            exponent = -exponent;
+        }
+    }
+    // Hex digits count four binary places each; the exponent is binary.
+    return hex ? magnitude * 4 + exponent > 0 : magnitude + exponent > 0;
+}
+
+#else
+
+double ReadInCLocale(const char* text) {
+#if defined(_WIN32)
+    static const _locale_t c_locale = _create_locale(LC_NUMERIC, "C");
+    return _strtod_l(text, nullptr, c_locale);
+#else
+    static const locale_t c_locale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
+    return strtod_l(text, nullptr, c_locale);
+#endif
+}
+
+#endif
+
+}  // namespace
+
+#if !FORMULA_HAS_FROM_CHARS
+
+double Util::StringToDouble(std::string const& text) { return ReadInCLocale(text.c_str()); }
+
+#else
+
+double Util::StringToDouble(std::string const& text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && IsSpace(*p)) {
+        ++p;
+    }
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    // A second sign is no number; from_chars would accept a '-' here.
+    if (p == end || *p == '+' || *p == '-') {
+        return 0.0;
+    }
+
+    const bool hex = end - p >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X') &&
+                     ((end - p >= 3 && IsHexDigit(p[2])) ||
+                      (end - p >= 4 && p[2] == '.' && IsHexDigit(p[3])));
+    const char* first = hex ? p + 2 : p;
+    const std::chars_format format = hex ? std::chars_format::hex : std::chars_format::general;
+
+    double value = 0.0;
+    const std::from_chars_result result = std::from_chars(first, end, value, format);
+    if (result.ec == std::errc::result_out_of_range) {
+        value = Overflows(first, result.ptr, hex) ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (result.ec != std::errc()) {
+        return 0.0;  // no number at all, whatever the sign ("0x" alone reads as 0)
+    }
+    return negative ? -value : value;
+}
+
+#endif
+
+std::string Util::DoubleToString(double value, int decimals) {
+    // Past 1074 places every digit of a double is 0; the bound keeps a
+    // formula's huge count from making a text of gigabytes.
+    constexpr int kMaxDecimals = 1074;
+    if (decimals < 0) {
+        decimals = 0;
+    } else if (decimals > kMaxDecimals) {
+        decimals = kMaxDecimals;
+    }
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream.setf(std::ios::fixed, std::ios::floatfield);
+    stream.precision(decimals);
+    stream << value;
+    return stream.str();
+}
