@@ -1,0 +1,24 @@
+// The interface of every built-in function: one stateless object per call,
+// made by StrategyFactory, asked once through Exec, then deleted by its caller.
+#ifndef FORMULA_STRATEGY_STRATEGY_H
+#define FORMULA_STRATEGY_STRATEGY_H
+
+#include <memory>
+#include <vector>
+
+#include "compiler/ast_node.h"
+#include "compiler/data_ext.h"
+#include "compiler/environment.h"
+
+class Strategy {
+public:
+    virtual ~Strategy() {}
+
+    // args: the evaluated call arguments in call order (the caller may move
+    // them in). env: read only, its rows and period. node: the call's node,
+    // unused by the library. Never throws; arguments of kinds a function does
+    // not take give DataExt(), and an argument that is not there is never read.
+    virtual DataExt Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode> node) = 0;
+};
+
+#endif

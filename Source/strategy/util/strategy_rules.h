@@ -1,0 +1,182 @@
+// Rules that many built-in functions share, written once: the no-value
+// marker, number-to-count and number-to-int conversion, the truth tests, the
+// first valid bar, widening a number to a series, the common length of
+// several series and sliding windows. Every function calls these instead of
+// repeating them; none of them reads outside a series or has undefined
+// behaviour for NaN, infinite or out-of-range input.
+#ifndef FORMULA_STRATEGY_UTIL_STRATEGY_RULES_H
+#define FORMULA_STRATEGY_UTIL_STRATEGY_RULES_H
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "compiler/data_ext.h"
+#include "compiler/environment.h"
+
+class StrategyRules {
+public:
+    // ---- No-value marker ------------------------------------------------
+
+    // A bar without a value. Only this exact value is missing: NaN is a value.
+    static constexpr double kNoValue = -100000.0;
+    // True only for a value equal to kNoValue (false for NaN).
+    static bool IsNoValue(double value) { return value == kNoValue; }
+    // series[index], or kNoValue when index is past the end: for reading a
+    // second series at the positions of a longer one.
+    static double At(std::vector<double> const& series, std::size_t index) {
+        return index < series.size() ? series[index] : kNoValue;
+    }
+
+    // ---- Conversions ----------------------------------------------------
+
+    // A number used as a count of bars:
+    //   -2^63 <= x < 2^63: truncated toward zero, taken modulo 2^64
+    //                      (5.9 -> 5, -0.5 -> 0, -1 -> 2^64 - 1);
+    //   2^63 <= x < 2^64:  truncated toward zero;
+    //   x >= 2^64, +inf:   0;
+    //   x < -2^63, -inf, NaN: 2^63.
+    // So a negative count is larger than any number of bars.
+    static std::uint64_t ToCount(double x);
+
+    // A number used as a signed 32-bit int (window start, draw type, decimals,
+    // colour component): truncated toward zero. NaN and values whose
+    // truncation lies outside the int range give INT_MIN, as x86 does.
+    static int ToInt(double x);
+
+    // ---- Truth ----------------------------------------------------------
+
+    // The built-in functions' test: true when greater than 0.0. False for
+    // 0.0, -0.0, negatives, kNoValue and NaN.
+    static bool IsTrue(double value) { return value > 0.0; }
+    // The "not at most 0.0" form some functions use: like IsTrue except that
+    // NaN is true.
+    static bool IsNotAtMostZero(double value) { return !(value <= 0.0); }
+    // The formula's own And/Or operators: every value other than 0.0 (and
+    // -0.0) is true, NaN and kNoValue included.
+    static bool IsNonZero(double value) { return value != 0.0; }
+    // A truth value as a function returns it: 1.0 or 0.0.
+    static double Truth(bool value) { return value ? 1.0 : 0.0; }
+
+    // ---- First valid bar ------------------------------------------------
+
+    // The first index below `length` (and below the series' size) whose value
+    // is not kNoValue; `length` when there is none.
+    static std::size_t FirstValidBar(std::vector<double> const& series, std::size_t length);
+    static std::size_t FirstValidBar(std::vector<double> const& series) {
+        return FirstValidBar(series, series.size());
+    }
+    // The first index below `length` at which every one of the series holds a
+    // value; `length` when there is none. A series shorter than `length`
+    // counts as missing past its end.
+    static std::size_t FirstValidBar(std::initializer_list<std::vector<double> const*> series,
+                                     std::size_t length);
+    // Appends kNoValue to `out` for every bar before the first valid bar of
+    // `input` (within `length`) and returns that bar (`length` when none):
+    // the leading markers every function that applies the rule writes.
+    static std::size_t AppendLeadingNoValue(std::vector<double> const& input, std::size_t length,
+                                            std::vector<double>& out);
+
+    // ---- Widening -------------------------------------------------------
+
+    // A series repeating `value` `count` times.
+    static std::vector<double> Widen(double value, std::size_t count);
+    // A series repeating `value` once per bar row of the environment (empty
+    // with no rows).
+    static std::vector<double> WidenToBars(double value, Environment const& env);
+    // The series an argument stands for when a number may take its place: a
+    // series argument gives its own series (no copy), a single number is
+    // widened to `count` elements in `storage` and `storage` is returned, a
+    // text or drawing gives its (empty) series.
+    static std::vector<double> const& SeriesOrWidened(DataExt const& arg, std::size_t count,
+                                                      std::vector<double>& storage);
+
+    // ---- Result length --------------------------------------------------
+
+    // The length of the shortest of the given series: how far a worker that
+    // reads them bar by bar runs.
+    template <typename... Rest>
+    static std::size_t CommonLength(std::vector<double> const& first, Rest const&... rest) {
+        std::size_t length = first.size();
+        ((length = std::min(length, rest.size())), ...);
+        return length;
+    }
+
+    // ---- Windows --------------------------------------------------------
+
+    // The bars begin .. end-1 of one window, oldest first. Empty when
+    // begin == end.
+    struct Window {
+        std::size_t begin;
+        std::size_t end;
+        bool Empty() const { return begin >= end; }
+        std::size_t Length() const { return Empty() ? 0 : end - begin; }
+    };
+
+    // Whether a window of `count` bars ending at bar i fits between the first
+    // valid bar and i (i - first + 1 >= count), computed without wrap-around
+    // so a count near 2^64 is never full. False when i is before `first`.
+    static bool CountWindowFull(std::size_t i, std::size_t first, std::uint64_t count);
+    // The window of `count` bars ending at bar i, cut at `first` when it
+    // would reach back before it. Empty for count 0 or i before `first`.
+    static Window CountWindow(std::size_t i, std::size_t first, std::uint64_t count);
+    // The window of bar i for a period read from a series: it starts at
+    // i - period + 1, computed in double precision and truncated toward zero,
+    // raised to `first`, and ends at i. Empty when the start lies after i (a
+    // period of 0 or less, or kNoValue), however far after. A NaN period, or
+    // one so large that the start lies before `first`, starts it at `first`.
+    static Window SeriesWindow(std::size_t i, std::size_t first, double period);
+
+    // Calls visit(value, offset) for every bar of the window, oldest first;
+    // offset counts from 0 at the window's first bar. Bars past the end of
+    // the series are not visited.
+    template <typename Visit>
+    static void WalkWindow(std::vector<double> const& series, Window window, Visit&& visit) {
+        std::size_t const end = std::min(window.end, series.size());
+        for (std::size_t j = window.begin; j < end; ++j) {
+            visit(series[j], j - window.begin);
+        }
+    }
+    // The sum of the window's values taken afresh from 0.0, oldest first,
+    // with kNoValue adding nothing.
+    static double WindowSum(std::vector<double> const& series, Window window);
+
+    // The linearly weighted sum of a window: weights 1, 2, ... from its
+    // oldest bar, each product and each weight added afresh from 0.0, oldest
+    // first. kNoValue adds nothing to `weighted` but its weight still counts.
+    struct WeightedSum {
+        double weighted;
+        double weights;
+    };
+    static WeightedSum WindowWeightedSum(std::vector<double> const& series, Window window);
+
+    // Successive WindowSum / WindowWeightedSum results of one series, equal to
+    // them bit for bit. Summing oldest first, a window that starts where the
+    // previous one did and ends no earlier continues the previous sum, so
+    // windows that grow from a fixed start cost one step per bar instead of
+    // their length. Any other window is summed afresh.
+    class WindowSumCache {
+    public:
+        explicit WindowSumCache(std::vector<double> const& series) : series_(series) {}
+        double Sum(Window window);
+
+    private:
+        std::vector<double> const& series_;
+        Window last_{0, 0};
+        double sum_ = 0.0;
+    };
+    class WeightedWindowSumCache {
+    public:
+        explicit WeightedWindowSumCache(std::vector<double> const& series) : series_(series) {}
+        WeightedSum Sum(Window window);
+
+    private:
+        std::vector<double> const& series_;
+        Window last_{0, 0};
+        WeightedSum sum_{0.0, 0.0};
+    };
+};
+
+#endif

@@ -1,0 +1,29 @@
+// Reading the price fields of single bar rows: the short key ("c") unless its
+// text is empty, else the long key ("close"). Rows are never changed.
+#ifndef FORMULA_STRATEGY_UTIL_STRATEGY_UTIL_H
+#define FORMULA_STRATEGY_UTIL_STRATEGY_UTIL_H
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class StrategyUtil {
+public:
+    using Row = std::map<std::string, std::string>;
+    using Rows = std::vector<Row>;
+
+    // The number under `short_key` when its text is not empty, else under
+    // `long_key`; absent, empty or non-numeric text reads as 0.0. Never the
+    // no-value marker.
+    static double Field(Row const& row, std::string const& short_key, std::string const& long_key);
+
+    // The price of bar `index`, or the no-value marker -100000.0 when index
+    // is not below the number of rows.
+    static double Close(Rows const& rows, std::uint64_t index);
+    static double Open(Rows const& rows, std::uint64_t index);
+    static double High(Rows const& rows, std::uint64_t index);
+    static double Low(Rows const& rows, std::uint64_t index);
+};
+
+#endif

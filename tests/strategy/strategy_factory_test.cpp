@@ -1,0 +1,137 @@
+// The name table of the functions: every name of the language, aliases, and
+// the names that must give nothing.
+#include "strategy/util/strategy_factory.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+#include "compiler/common.h"
+#include "strategy/market/close_strategy.h"
+#include "strategy/market/high_strategy.h"
+#include "strategy/market/low_strategy.h"
+#include "strategy/market/open_strategy.h"
+#include "strategy/market/volumn_strategy.h"
+#include "strategy/reference/ema2_strategy.h"
+#include "strategy/reference/ma_strategy.h"
+#include "strategy/reference/wma_strategy.h"
+
+namespace {
+
+std::type_index TypeOf(Strategy const& made) { return typeid(made); }
+
+std::unique_ptr<Strategy> Make(std::string const& name) {
+    return std::unique_ptr<Strategy>(StrategyFactory::StrategyByName(name));
+}
+
+// Every callable name of the language, in the factory's test order.
+const std::vector<std::string> kNames = {
+    "C", "CLOSE", "O", "OPEN", "L", "LOW", "H", "HIGH", "VOL", "V", "ALIGNRIGHT", "ALTFILTER",
+    "BACKSET", "BARSCOUNT", "BARSLAST", "BARSNEXT", "BARSSINCE", "BARSSINCEN", "BARSTATUS",
+    "CONST", "COUNT2", "COUNT", "CURRBARSCOUNT", "DMA", "DTPRICE", "EMA", "EMA2", "FILTER",
+    "FINDHIGH", "FINDHIGHBARS", "FINDLOW", "FINDLOWBARS", "HHV", "HHVBARS", "HOD", "ISLASTBAR",
+    "LLV", "LLVBARS", "LOD", "LOWRANGE", "MA", "MEMA", "MULAR", "REF", "REFX", "SMA", "SUM",
+    "SUMBARS", "TOPRANGE", "TOTALBARSCOUNT", "WMA", "ZTPRICE", "SIN", "COS", "TAN", "ASIN",
+    "ACOS", "ATAN", "EXP", "LN", "LOG", "SQRT", "POW", "CEILING", "FLOOR", "INTPART", "FRACPART",
+    "ROUND", "ROUND2", "SIGN", "SGN", "MOD", "RAND", "MAX", "MIN", "ABS", "REVERSE", "BARPOS",
+    "PERIOD", "DATE", "TIME", "YEAR", "MONTH", "WEEKDAY", "DAY", "HOUR", "MINUTE", "AVEDEV",
+    "DEVSQ", "FORCAST", "VAR", "VARP", "COVAR", "RELATE", "SLOPE", "STD", "STDP", "BETWEEN",
+    "CROSS", "VALUEWHEN", "RANGE", "LONGCROSS", "UPNDAY", "DOWNNDAY", "NDAY", "EXIST", "ANY",
+    "EVERY", "ALL", "LAST", "NOT", "IF", "IFF", "IFN", "SAR", "SARTURN", "COLORRGB",
+    "DRAWBARLINE", "DRAWICON", "DRAWKLINE", "DRAWKLINEEX", "DRAWLINE", "DRAWNUMBER", "DRAWSL",
+    "DRAWTEXT", "PARTLINE", "PARTLINE2", "POLYLINE", "STICKLINE", "VERTLINE",
+};
+
+TEST(StrategyFactoryTest, NamesAreTheFunctionsOfTheNameTable) {
+    EXPECT_EQ(kNames.size(), 130u);
+    EXPECT_EQ(std::set<std::string>(kNames.begin(), kNames.end()).size(), 130u);
+    for (std::string const& name : kNames) {
+        EXPECT_TRUE(Table::Instance()->IsFunction(name)) << name;
+    }
+}
+
+TEST(StrategyFactoryTest, BuiltClasses) {
+    struct Case {
+        const char* name;
+        std::type_info const& type;
+    };
+    Case const cases[] = {
+        {"C", typeid(CloseStrategy)},   {"CLOSE", typeid(CloseStrategy)},
+        {"O", typeid(OpenStrategy)},    {"OPEN", typeid(OpenStrategy)},
+        {"L", typeid(LowStrategy)},     {"LOW", typeid(LowStrategy)},
+        {"H", typeid(HighStrategy)},    {"HIGH", typeid(HighStrategy)},
+        {"VOL", typeid(VolumnStrategy)}, {"V", typeid(VolumnStrategy)},
+        {"MA", typeid(MaStrategy)},     {"WMA", typeid(WmaStrategy)},
+        {"EMA2", typeid(Ema2Strategy)},
+    };
+    for (Case const& c : cases) {
+        std::unique_ptr<Strategy> made = Make(c.name);
+        ASSERT_NE(made, nullptr) << c.name;
+        EXPECT_EQ(TypeOf(*made), std::type_index(c.type)) << c.name;
+    }
+}
+
+// Both names of an entry give the same class (or, while it is not built,
+// both nothing); EMA2 and WMA stay two classes.
+TEST(StrategyFactoryTest, AliasesShareAClass) {
+    std::pair<const char*, const char*> const pairs[] = {
+        {"C", "CLOSE"}, {"O", "OPEN"},    {"L", "LOW"},   {"H", "HIGH"},  {"VOL", "V"},
+        {"COUNT2", "COUNT"}, {"SIGN", "SGN"}, {"EXIST", "ANY"}, {"EVERY", "ALL"}, {"IF", "IFF"},
+    };
+    for (auto const& pair : pairs) {
+        std::unique_ptr<Strategy> a = Make(pair.first);
+        std::unique_ptr<Strategy> b = Make(pair.second);
+        ASSERT_EQ(a == nullptr, b == nullptr) << pair.first;
+        if (a != nullptr) {
+            EXPECT_EQ(TypeOf(*a), TypeOf(*b)) << pair.first;
+        }
+    }
+    std::unique_ptr<Strategy> ema2 = Make("EMA2");
+    std::unique_ptr<Strategy> wma = Make("WMA");
+    EXPECT_NE(TypeOf(*ema2), TypeOf(*wma));
+}
+
+// No two names of different entries may share a class, except aliases.
+TEST(StrategyFactoryTest, DistinctNamesGiveDistinctClasses) {
+    std::set<std::string> const aliases = {"CLOSE", "OPEN", "LOW", "HIGH", "V", "COUNT",
+                                           "SGN", "ANY", "ALL", "IFF"};
+    std::set<std::type_index> seen;
+    for (std::string const& name : kNames) {
+        std::unique_ptr<Strategy> made = Make(name);
+        if (made == nullptr || aliases.count(name) != 0) {
+            continue;
+        }
+        EXPECT_TRUE(seen.insert(TypeOf(*made)).second) << name;
+    }
+}
+
+TEST(StrategyFactoryTest, UnknownNamesGiveNull) {
+    for (const char* name : {"", "c", "close", "Close", "Ma", "ma", "MA ", " MA", "MA\n", "MAX2",
+                             "NULL", "DRAWNULL", "COLORRED", "LINETHICK2", "EMA3", "IFFF"}) {
+        EXPECT_EQ(Make(name), nullptr) << '"' << name << '"';
+    }
+    EXPECT_EQ(Make(std::string("MA\0", 3)), nullptr);
+}
+
+TEST(StrategyFactoryTest, EveryCallMakesANewObject) {
+    std::unique_ptr<Strategy> a = Make("MA");
+    std::unique_ptr<Strategy> b = Make("MA");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a.get(), b.get());
+}
+
+TEST(StrategyFactoryTest, Match) {
+    std::string const name = "IFF";
+    EXPECT_TRUE(StrategyFactory::match(name, {"IF", "IFF"}));
+    EXPECT_FALSE(StrategyFactory::match(name, {"IF"}));
+    EXPECT_FALSE(StrategyFactory::match(name, {}));
+    EXPECT_FALSE(StrategyFactory::match("iff", {"IFF"}));
+}
+
+}  // namespace
