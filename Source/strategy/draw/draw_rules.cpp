@@ -1,0 +1,65 @@
+#include "strategy/draw/draw_rules.h"
+
+#include "strategy/util/strategy_rules.h"
+
+double DrawRules::NumberOrAt(DataExt const& arg, std::size_t index, double fallback) {
+    if (arg.isSingleNumberType()) return arg.getSingleNumber();
+    std::vector<double> const& series = arg.getRawData();
+    return index < series.size() ? series[index] : fallback;
+}
+
+void DrawRules::WidenNumberToBars(DataExt& arg, Environment const& env) {
+    if (arg.isSingleNumberType()) arg = DataExt(StrategyRules::WidenToBars(arg.getSingleNumber(), env));
+}
+
+std::vector<DrawPositionEntry> DrawRules::PointsWhereTrue(DataExt const& condition,
+                                                          DataExt const& price,
+                                                          DataExt const& offset) {
+    std::vector<double> const& cond = condition.getRawData();
+    std::vector<DrawPositionEntry> points;
+    points.reserve(cond.size());
+    for (std::size_t i = 0; i < cond.size(); ++i) {
+        if (StrategyRules::IsTrue(cond[i])) {
+            points.emplace_back(NumberOrAt(price, i, StrategyRules::kNoValue),
+                                NumberOrAt(offset, i, 0.0));
+        } else {
+            points.emplace_back(StrategyRules::kNoValue, 0.0);
+        }
+    }
+    return points;
+}
+
+std::vector<DrawPositionEntry> DrawRules::PricesWhereTrue(DataExt const& condition,
+                                                          DataExt const& price) {
+    std::vector<double> const& cond = condition.getRawData();
+    std::vector<double> const& prices = price.getRawData();
+    std::size_t const n = StrategyRules::CommonLength(cond, prices);
+    std::vector<DrawPositionEntry> points;
+    points.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        points.emplace_back(StrategyRules::IsTrue(cond[i]) ? prices[i] : StrategyRules::kNoValue, 0.0);
+    }
+    return points;
+}
+
+DrawRules::Candle DrawRules::MakeCandle(double high, double open, double low, double close) {
+    return Candle{{"h", high}, {"o", open}, {"l", low}, {"c", close}};
+}
+
+DrawRules::Candle DrawRules::EmptyCandle() {
+    double const none = StrategyRules::kNoValue;
+    return MakeCandle(none, none, none, none);
+}
+
+std::vector<DrawRules::Candle> DrawRules::Candles(DataExt const& high, DataExt const& open,
+                                                  DataExt const& low, DataExt const& close) {
+    std::vector<double> const& h = high.getRawData();
+    std::vector<double> const& o = open.getRawData();
+    std::vector<double> const& l = low.getRawData();
+    std::vector<double> const& c = close.getRawData();
+    std::size_t const n = StrategyRules::CommonLength(h, o, l, c);
+    std::vector<Candle> candles;
+    candles.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) candles.push_back(MakeCandle(h[i], o[i], l[i], c[i]));
+    return candles;
+}

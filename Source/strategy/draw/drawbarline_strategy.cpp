@@ -1,0 +1,12 @@
+#include "strategy/draw/drawbarline_strategy.h"
+
+#include "strategy/draw/draw_rules.h"
+
+DataExt DrawBarLine(DataExt& high, DataExt& open, DataExt& low, DataExt& close) {
+    return DataExt(DrawEntry("DRAWBARLINE", DrawRules::Candles(high, open, low, close)));
+}
+
+DataExt DrawBarLineStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
+    if (args.size() < 4) return DataExt();
+    return DrawBarLine(args[0], args[1], args[2], args[3]);
+}

@@ -1,0 +1,31 @@
+#include "strategy/draw/drawsl_strategy.h"
+
+#include "strategy/draw/draw_rules.h"
+#include "strategy/util/strategy_rules.h"
+
+DataExt DrawSL(DataExt& condition, DataExt& price, DataExt& slope, DataExt& length, DataExt& direction) {
+    std::vector<double> const& cond = condition.getRawData();
+    std::vector<double> const& prices = price.getRawData();
+    std::vector<double> const& slopes = slope.getRawData();
+    std::vector<double> const& lengths = length.getRawData();
+    std::vector<double> const& directions = direction.getRawData();
+    std::size_t const n = StrategyRules::CommonLength(cond, prices, slopes, lengths, directions);
+    std::vector<DrawSLEntry> lines;
+    lines.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (StrategyRules::IsTrue(cond[i])) {
+            lines.emplace_back(prices[i], slopes[i], StrategyRules::ToInt(lengths[i]),
+                               StrategyRules::ToInt(directions[i]));
+        } else {
+            lines.emplace_back(StrategyRules::kNoValue, StrategyRules::kNoValue, 0, 0);
+        }
+    }
+    return DataExt(DrawEntry("DRAWSL", std::move(lines)));
+}
+
+DataExt DrawSLStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
+    if (args.size() < 5) return DataExt();
+    DrawRules::WidenNumberToBars(args[3], env);
+    DrawRules::WidenNumberToBars(args[4], env);
+    return DrawSL(args[0], args[1], args[2], args[3], args[4]);
+}

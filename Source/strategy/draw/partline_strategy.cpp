@@ -1,0 +1,12 @@
+#include "strategy/draw/partline_strategy.h"
+
+#include "strategy/draw/draw_rules.h"
+
+DataExt PartLine(DataExt& condition, DataExt& price) {
+    return DataExt(DrawEntry("PARTLINE", DrawRules::PricesWhereTrue(condition, price)));
+}
+
+DataExt PartLineStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
+    if (args.size() < 2) return DataExt();
+    return PartLine(args[0], args[1]);
+}

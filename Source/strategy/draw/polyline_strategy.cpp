@@ -1,0 +1,12 @@
+#include "strategy/draw/polyline_strategy.h"
+
+#include "strategy/draw/draw_rules.h"
+
+DataExt PolyLine(DataExt& condition, DataExt& price) {
+    return DataExt(DrawEntry("POLYLINE", DrawRules::PricesWhereTrue(condition, price)));
+}
+
+DataExt PolyLineStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
+    if (args.size() < 2) return DataExt();
+    return PolyLine(args[0], args[1]);
+}
