@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "compiler/draw_entry.h"
-#include "json_check.h"
+#include "support/json_check.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ TEST(DrawEntryJson, ExactTextOfEveryKind) {
         SCOPED_TRACE(c.label);
         std::string json = c.entry.JsonString();
         EXPECT_EQ(json, c.expected);
-        EXPECT_TRUE(json_check::IsValidJson(json)) << json;
+        EXPECT_TRUE(json_check::IsValid(json)) << json;
     }
 }
 
@@ -145,7 +145,7 @@ TEST(DrawEntryJson, EntryRecordsAlone) {
     };
     for (auto const& r : rows) {
         EXPECT_EQ(r.json, r.expected);
-        EXPECT_TRUE(json_check::IsValidJson(r.json)) << r.json;
+        EXPECT_TRUE(json_check::IsValid(r.json)) << r.json;
     }
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "compiler/result.h"
-#include "json_check.h"
+#include "support/json_check.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST(ResultJson, ExactText) {
         for (auto const& var : c.outputs) result.Add(var);
         std::string json = result.JsonString();
         EXPECT_EQ(json, c.expected);
-        EXPECT_TRUE(json_check::IsValidJson(json)) << json;
+        EXPECT_TRUE(json_check::IsValid(json)) << json;
     }
 }
 

@@ -174,3 +174,12 @@ StrategyRules::WeightedSum StrategyRules::WeightedWindowSumCache::Sum(Window win
     last_.end = end;
     return sum_;
 }
+
+void StrategyRules::TrailingTrueBars::Push(std::size_t i, double value) {
+    while (!bars_.empty() && static_cast<std::uint64_t>(i - bars_.front()) >= count_) {
+        bars_.pop_front();
+    }
+    if (IsTrue(value)) {
+        bars_.push_back(i);
+    }
+}

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <vector>
 
@@ -128,6 +129,27 @@ public:
     // period of 0 or less, or kNoValue), however far after. A NaN period, or
     // one so large that the start lies before `first`, starts it at `first`.
     static Window SeriesWindow(std::size_t i, std::size_t first, double period);
+    // A window start computed in double precision and taken as an int, the
+    // way the condition functions read a start from a series: truncated by
+    // ToInt (NaN and starts outside the int range give INT_MIN), then raised
+    // to `first`. May lie after the current bar.
+    static std::int64_t IntWindowStart(double start, std::size_t first) {
+        return std::max(static_cast<std::int64_t>(first), static_cast<std::int64_t>(ToInt(start)));
+    }
+
+    // The true bars (IsTrue) among the last `count` bars pushed, for the
+    // number forms of the window conditions: each bar enters and leaves once.
+    class TrailingTrueBars {
+    public:
+        explicit TrailingTrueBars(std::uint64_t count) : count_(count) {}
+        // Adds bar i (bars come in increasing order) and drops bars that left.
+        void Push(std::size_t i, double value);
+        std::uint64_t Count() const { return static_cast<std::uint64_t>(bars_.size()); }
+
+    private:
+        std::uint64_t count_;
+        std::deque<std::size_t> bars_;
+    };
 
     // Calls visit(value, offset) for every bar of the window, oldest first;
     // offset counts from 0 at the window's first bar. Bars past the end of

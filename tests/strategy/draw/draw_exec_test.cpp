@@ -11,7 +11,7 @@
 
 #include "strategy/draw/drawnumber_strategy.h"
 #include "strategy/util/strategy_factory.h"
-#include "../../support/json_check.h"
+#include "support/json_check.h"
 
 namespace {
 

@@ -1,0 +1,107 @@
+// The compiler facade: lexer, parser and check on Compile; the evaluator and
+// the result text on Run. Only Exception is caught, here and nowhere else.
+#include "compiler/compiler.h"
+
+#include <utility>
+
+#include "compiler/exception.h"
+#include "compiler/lexer.h"
+#include "compiler/parse_walker.h"
+#include "compiler/parser.h"
+#include "compiler/result.h"
+#include "compiler/token_reader.h"
+#include "util/error_type.h"
+
+namespace {
+
+// Lends the compiler's rows to the environment for one run and takes them
+// back on every way out, so a run copies no rows.
+class RowsLoan {
+public:
+    RowsLoan(Environment::Rows& owner, Environment::Rows& borrower)
+        : owner_(owner), borrower_(borrower) {}
+    ~RowsLoan() {
+        owner_ = std::move(borrower_);
+        borrower_.clear();
+    }
+    RowsLoan(RowsLoan const&) = delete;
+    RowsLoan& operator=(RowsLoan const&) = delete;
+
+private:
+    Environment::Rows& owner_;
+    Environment::Rows& borrower_;
+};
+
+}  // namespace
+
+Compiler::Compiler(std::string source)
+    : data_(), source_(std::move(source)), root_(), evaluator_(), debug_(false),
+      compile_error_() {}
+
+Compiler::~Compiler() = default;
+
+void Compiler::Data(std::vector<std::map<std::string, std::string>> const& rows) {
+    if (&rows != &data_) {
+        data_ = rows;
+    }
+}
+
+void Compiler::Period(std::uint64_t period) {
+    if (evaluator_) {
+        evaluator_->GetEnvironment().period = period;
+    }
+}
+
+void Compiler::SetDebug(bool debug) { debug_ = debug; }
+
+std::string Compiler::Compile() {
+    try {
+        Lexer lexer;
+        TokenReader reader = lexer.Tokenize(source_);
+        if (debug_) {
+            reader.Dump();
+        }
+        Parser parser;
+        std::shared_ptr<AstNode> root = parser.Analyze(reader);
+        if (!root) {
+            root = AstNode::Create(AstNode::Root, "Root");
+        }
+        if (debug_) {
+            root->Dump();
+        }
+        ParseWalker walker;
+        walker.Walker(root);
+        // Only a tree that passed the check replaces the running one.
+        auto evaluator = std::make_unique<Evaluator>();
+        root_ = std::move(root);
+        evaluator_ = std::move(evaluator);
+        compile_error_.clear();
+        return std::string();
+    } catch (Exception const& error) {
+        std::string text = error.ToString();
+        if (!evaluator_) {
+            compile_error_ = text;
+        }
+        return text;
+    }
+}
+
+std::string Compiler::Run() {
+    if (!evaluator_ || !root_) {
+        if (!compile_error_.empty()) {
+            return compile_error_;
+        }
+        return Exception(0, 0, ERR_ILLEGAL_STATEMENT, "not compiled").ToString();
+    }
+    try {
+        Environment& environment = evaluator_->GetEnvironment();
+        RowsLoan loan(data_, environment.rows);
+        Result result = evaluator_->Evaluate(root_, std::move(data_));
+        environment.Reset();
+        std::string text;
+        result.AppendJson(text);
+        return text;
+    } catch (Exception const& error) {
+        return error.ToString();
+    }
+}

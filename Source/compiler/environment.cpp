@@ -1,0 +1,4 @@
+// The evaluation context's one operation.
+#include "compiler/environment.h"
+
+void Environment::Reset() {}

@@ -1,0 +1,50 @@
+#include "strategy/logic/every_strategy.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "strategy/util/strategy_rules.h"
+
+using R = StrategyRules;
+
+DataExt Every(DataExt const& x, std::uint64_t n) {
+    std::vector<double> const& in = x.getRawData();
+    std::vector<double> out;
+    out.reserve(in.size());
+    std::size_t const first = R::AppendLeadingNoValue(in, in.size(), out);
+    R::TrailingTrueBars window(n);
+    for (std::size_t i = first; i < in.size(); ++i) {
+        window.Push(i, in[i]);
+        out.push_back(R::Truth(window.Count() == n));
+    }
+    return DataExt(std::move(out));
+}
+
+DataExt Every(DataExt const& x, DataExt const& n) {
+    std::vector<double> const& in = x.getRawData();
+    std::vector<double> const& lengths = n.getRawData();
+    std::size_t const length = R::CommonLength(in, lengths);
+    std::vector<double> out;
+    out.reserve(length);
+    std::size_t const first = R::AppendLeadingNoValue(in, length, out);
+    // run: true bars in a row ending at bar i, counted from the first valid
+    // bar. The run inside a window start..i is that run cut to the window.
+    std::int64_t run = 0;
+    for (std::size_t i = first; i < length; ++i) {
+        run = R::IsTrue(in[i]) ? run + 1 : 0;
+        std::int64_t const span = static_cast<std::int64_t>(i) + 1 - R::IntWindowStart(static_cast<double>(i) - lengths[i] + 1.0, first);
+        double const in_window = span > 0 ? static_cast<double>(std::min(run, span)) : 0.0;
+        out.push_back(R::Truth(in_window == lengths[i]));
+    }
+    return DataExt(std::move(out));
+}
+
+DataExt EveryStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
+    if (args.size() < 2) {
+        return DataExt();
+    }
+    if (args[1].isSingleNumberType()) {
+        return Every(args[0], R::ToCount(args[1].getSingleNumber()));
+    }
+    return Every(args[0], args[1]);
+}

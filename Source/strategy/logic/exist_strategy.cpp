@@ -1,0 +1,50 @@
+#include "strategy/logic/exist_strategy.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "strategy/util/strategy_rules.h"
+
+using R = StrategyRules;
+
+DataExt Exist(DataExt const& x, std::uint64_t n) {
+    std::vector<double> const& in = x.getRawData();
+    std::vector<double> out;
+    out.reserve(in.size());
+    std::size_t const first = R::AppendLeadingNoValue(in, in.size(), out);
+    R::TrailingTrueBars window(n);
+    for (std::size_t i = first; i < in.size(); ++i) {
+        window.Push(i, in[i]);
+        out.push_back(R::Truth(window.Count() != 0));
+    }
+    return DataExt(std::move(out));
+}
+
+DataExt Exist(DataExt const& x, DataExt const& n) {
+    std::vector<double> const& in = x.getRawData();
+    std::vector<double> const& lengths = n.getRawData();
+    std::size_t const length = R::CommonLength(in, lengths);
+    std::vector<double> out;
+    out.reserve(length);
+    std::size_t const first = R::AppendLeadingNoValue(in, length, out);
+    // A window start..i holds a true bar exactly when the latest true bar so
+    // far lies at or after its start.
+    std::int64_t last_true = -1;
+    for (std::size_t i = first; i < length; ++i) {
+        if (R::IsTrue(in[i])) {
+            last_true = static_cast<std::int64_t>(i);
+        }
+        out.push_back(R::Truth(last_true >= 0 && last_true >= R::IntWindowStart(static_cast<double>(i) - lengths[i] + 1.0, first)));
+    }
+    return DataExt(std::move(out));
+}
+
+DataExt ExistStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
+    if (args.size() < 2) {
+        return DataExt();
+    }
+    if (args[1].isSingleNumberType()) {
+        return Exist(args[0], R::ToCount(args[1].getSingleNumber()));
+    }
+    return Exist(args[0], args[1]);
+}

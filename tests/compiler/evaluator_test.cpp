@@ -1,0 +1,216 @@
+// What case files cannot reach: trees that never passed the check (a name
+// the factory does not know, a call with a count the table does not allow),
+// the state a run leaves behind when it fails, and the debug printing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "compiler/ast_node.h"
+#include "compiler/compiler.h"
+#include "compiler/evaluator.h"
+#include "compiler/exception.h"
+#include "compiler/parser.h"
+
+namespace {
+
+using Node = std::shared_ptr<AstNode>;
+
+Node Make(AstNode::Type type, std::string const& text, std::initializer_list<Node> children = {}) {
+    Node node = AstNode::Create(type, text);
+    for (Node const& child : children) {
+        node->AddChild(child);
+    }
+    return node;
+}
+
+Node Statement(Node expression) {
+    return Make(AstNode::Statement, "Statement", {expression, Make(AstNode::Property, "Property")});
+}
+
+Node Assign(AstNode::Type type, std::string const& name, Node value) {
+    return Make(type, type == AstNode::Assignment ? ":=" : ":",
+                {Make(AstNode::Identifier, name), value});
+}
+
+Environment::Rows Closes(std::initializer_list<const char*> closes) {
+    Environment::Rows rows;
+    for (const char* close : closes) {
+        rows.push_back({{"c", close}});
+    }
+    return rows;
+}
+
+TEST(Evaluator, StartsEmpty) {
+    Evaluator evaluator;
+    EXPECT_EQ(evaluator.GetEnvironment().period, 0u);
+    EXPECT_TRUE(evaluator.GetEnvironment().rows.empty());
+    EXPECT_TRUE(evaluator.GetEnvironment().variables.empty());
+}
+
+TEST(Evaluator, UnknownFunctionRaisesAfterItsArgumentsAndKeepsEarlierVariables) {
+    // A := C; B: A; NOPE(Y);  - the third statement fails.
+    Node root = Make(AstNode::Root, "Root",
+                     {Statement(Assign(AstNode::Assignment, "A", Make(AstNode::Fun, "C"))),
+                      Statement(Assign(AstNode::ReturnAssign, "B", Make(AstNode::Identifier, "A"))),
+                      Statement(Make(AstNode::Fun, "NOPE", {Make(AstNode::Identifier, "Y")}))});
+    Evaluator evaluator;
+    ::testing::internal::CaptureStdout();
+    try {
+        evaluator.Evaluate(root, Closes({"1", "2"}));
+        ::testing::internal::GetCapturedStdout();
+        FAIL() << "no exception";
+    } catch (Exception const& error) {
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Can not found var : Y\n");
+        EXPECT_EQ(error.ToString(),
+                  "{ \"line\" : 0, \"column\" : 0, \"err_code\" : 10002, \"err_exp\" : "
+                  "\"Method not implemented error. \", \"desc\" : \"NOPE\" }");
+    }
+    auto const& variables = evaluator.GetEnvironment().variables;
+    ASSERT_EQ(variables.count("A"), 1u);
+    ASSERT_EQ(variables.count("B"), 1u);
+    EXPECT_EQ(variables.at("B").m_raw_data, (std::vector<double>{1.0, 2.0}));
+}
+
+TEST(Evaluator, CallWithACountTheTableRejectsNeverReachesExec) {
+    // MA(C) and MA() and C(C, C): counts no function may be called with.
+    struct Row {
+        Node call;
+    };
+    const Row rows[] = {
+        {Make(AstNode::Fun, "MA", {Make(AstNode::Fun, "C")})},
+        {Make(AstNode::Fun, "MA")},
+        {Make(AstNode::Fun, "C", {Make(AstNode::Fun, "C"), Make(AstNode::Fun, "C")})},
+        {Make(AstNode::Fun, "DRAWTEXT", {Make(AstNode::Fun, "C")})},
+    };
+    for (Row const& row : rows) {
+        Evaluator evaluator;
+        Node root = Make(AstNode::Root, "Root", {Statement(row.call)});
+        try {
+            evaluator.Evaluate(root, Closes({"1", "2"}));
+            ADD_FAILURE() << row.call->text_ << ": no exception";
+        } catch (Exception const& error) {
+            EXPECT_EQ(error.type_.code, 90000) << row.call->text_;
+            EXPECT_EQ(error.desc_, row.call->text_);
+        }
+    }
+}
+
+TEST(Evaluator, OddShapesGiveEmptyValues) {
+    // Operators missing an operand, statements without children, null nodes.
+    Evaluator evaluator;
+    Node lone_add = Make(AstNode::Add, "+", {Make(AstNode::Fun, "C")});
+    Node root = Make(AstNode::Root, "Root",
+                     {Make(AstNode::Statement, "Statement"),
+                      Statement(Assign(AstNode::ReturnAssign, "X", lone_add)),
+                      Statement(Make(AstNode::Identifier, "Z"))});
+    Result result = evaluator.Evaluate(root, Closes({"1"}));
+    ASSERT_EQ(result.out_vars.size(), 1u);
+    EXPECT_TRUE(result.out_vars[0].datas.empty());
+    EXPECT_TRUE(evaluator.Evaluate(Node()).m_raw_data.empty());
+    EXPECT_TRUE(evaluator.Evaluate(Node(), Environment::Rows()).out_vars.empty());
+}
+
+TEST(Evaluator, RunRowsReachTheEnvironment) {
+    Evaluator evaluator;
+    Node root = Make(AstNode::Root, "Root",
+                     {Statement(Assign(AstNode::ReturnAssign, "X", Make(AstNode::Static, "NULL")))});
+    Result result = evaluator.Evaluate(root, Closes({"1", "2", "3"}));
+    EXPECT_EQ(evaluator.GetEnvironment().rows.size(), 3u);
+    ASSERT_EQ(result.out_vars.size(), 1u);
+    EXPECT_EQ(result.out_vars[0].datas, (std::vector<double>(3, -100000.0)));
+}
+
+// The deepest trees the parser lets through must evaluate: the evaluator
+// recurses once per level and relies on that bound alone.
+TEST(Compiler, DeepestAcceptedTreesEvaluate) {
+    struct Shape {
+        const char* name;
+        std::string (*make)(int);
+        const char* expected;
+    };
+    const Shape shapes[] = {
+        {"additions",
+         [](int n) {
+             std::string f = "X: C";
+             for (int i = 0; i < n; ++i) f += " + 0";
+             return f + ";";
+         },
+         "[2.000000]"},
+        {"parenthesised products",
+         [](int n) {
+             std::string f = "X: C";
+             for (int i = 0; i < n; ++i) f += " * (1";
+             return f + std::string(n, ')') + ";";
+         },
+         "[2.000000]"},
+        {"nested calls",
+         [](int n) {
+             std::string f = "X: ";
+             for (int i = 0; i < n; ++i) f += "MA(";
+             f += "C";
+             for (int i = 0; i < n; ++i) f += ",1)";
+             return f + ";";
+         },
+         "[2.000000]"},
+    };
+    for (Shape const& shape : shapes) {
+        int accepted = 0;
+        for (int n = kMaxTreeDepth; n > 0; --n) {
+            Compiler probe(shape.make(n));
+            if (probe.Compile().empty()) {
+                accepted = n;
+                break;
+            }
+        }
+        ASSERT_GT(accepted, kMaxTreeDepth / 3) << shape.name;
+        Compiler compiler(shape.make(accepted));
+        compiler.Data(Closes({"2"}));
+        ASSERT_EQ(compiler.Compile(), "");
+        const std::string text = compiler.Run();
+        EXPECT_NE(text.find(std::string("\"datas\":") + shape.expected), std::string::npos)
+            << shape.name << " at depth " << accepted << ": " << text.substr(0, 200);
+        Compiler deeper(shape.make(accepted + 1));
+        EXPECT_NE(deeper.Compile(), "") << shape.name;
+    }
+}
+
+TEST(Compiler, DebugFlagPrintsTokensThenTree) {
+    Compiler compiler("X: C;");
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(compiler.Compile(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+
+    compiler.SetDebug(true);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(compiler.Compile(), "");
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    const std::size_t tokens = printed.find("[0] Identifier : X [ 1, 0 ] ");
+    const std::size_t tree = printed.find("Root : Root");
+    EXPECT_NE(tokens, std::string::npos) << printed;
+    EXPECT_NE(tree, std::string::npos) << printed;
+    EXPECT_LT(tokens, tree) << printed;
+}
+
+TEST(Compiler, DebugPrintsTheTreeOfAFormulaTheCheckRejects) {
+    Compiler compiler("X: Y;");
+    compiler.SetDebug(true);
+    ::testing::internal::CaptureStdout();
+    const std::string text = compiler.Compile();
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(text.find("10001"), std::string::npos);
+    EXPECT_NE(printed.find("Identifier : Y"), std::string::npos) << printed;
+}
+
+TEST(Compiler, RowsSurviveRunsAndTheCallersRowsStayUnchanged) {
+    Compiler compiler("X: C;");
+    Environment::Rows rows = Closes({"1", "2"});
+    compiler.Data(rows);
+    rows[0]["c"] = "9";
+    EXPECT_EQ(compiler.Compile(), "");
+    const std::string first = compiler.Run();
+    EXPECT_EQ(compiler.Run(), first);
+    EXPECT_NE(first.find("[1.000000,2.000000]"), std::string::npos) << first;
+}
+
+}  // namespace

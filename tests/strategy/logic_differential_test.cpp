@@ -1,0 +1,212 @@
+// The series-length forms of EVERY, EXIST and LONGCROSS answer each bar in
+// constant time. Here each is compared with the plain walk over its window
+// (kept below, bar by bar as the functions are defined) on random inputs full
+// of markers, NaN, zeros, negative, fractional and huge lengths.
+#include "strategy/logic/every_strategy.h"
+#include "strategy/logic/exist_strategy.h"
+#include "strategy/logic/longcross_strategy.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double M = -100000.0;
+const double kNan = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// ---- The walks as defined -------------------------------------------------
+
+// A double as a 32-bit window start: truncated, INT_MIN when NaN or out of range.
+std::int64_t Start(double x) {
+    if (std::isnan(x) || x <= -2147483649.0 || x >= 2147483648.0) {
+        return INT_MIN;
+    }
+    return static_cast<int>(x);
+}
+
+// EVERY and EXIST with a series N: the window of bar i runs from
+// max(first, int(i - N[i] + 1)) to i; EVERY walks it keeping a run of true bars
+// and compares the final run with N[i]; EXIST looks for one true bar.
+std::vector<double> WalkWindows(std::vector<double> const& x, std::vector<double> const& n, bool every) {
+    std::vector<double> out;
+    std::int64_t first = -1;
+    for (std::size_t i = 0; i < x.size() && i < n.size(); ++i) {
+        if (first == -1) {
+            if (x[i] == M) {
+                out.push_back(M);
+                continue;
+            }
+            first = static_cast<std::int64_t>(i);
+        }
+        std::int64_t const begin = std::max(first, Start(static_cast<double>(i) - n[i] + 1.0));
+        double run = 0.0;
+        bool any = false;
+        for (std::int64_t j = begin; j <= static_cast<std::int64_t>(i); ++j) {
+            bool const on = x[static_cast<std::size_t>(j)] > 0.0;
+            run = on ? run + 1.0 : 0.0;
+            any = any || on;
+        }
+        out.push_back(every ? (run == n[i] ? 1.0 : 0.0) : (any ? 1.0 : 0.0));
+    }
+    return out;
+}
+
+// LONGCROSS with a series N: from max(first, int(i - N[i])) to i-1, count the
+// bars in a row with A below B; 1 when that count reaches N[i] and A[i] > B[i].
+std::vector<double> WalkLongCross(std::vector<double> const& a, std::vector<double> const& b,
+                                  std::vector<double> const& n) {
+    std::vector<double> out;
+    std::int64_t first = -1;
+    for (std::size_t i = 0; i < a.size() && i < b.size() && i < n.size(); ++i) {
+        if (first == -1) {
+            if (a[i] == M || b[i] == M) {
+                out.push_back(M);
+                continue;
+            }
+            first = static_cast<std::int64_t>(i);
+        }
+        std::int64_t const begin = std::max(first, Start(static_cast<double>(i) - n[i]));
+        double count = 0.0;
+        for (std::int64_t j = begin; j < static_cast<std::int64_t>(i); ++j) {
+            std::size_t const k = static_cast<std::size_t>(j);
+            count = a[k] < b[k] ? count + 1.0 : 0.0;
+        }
+        out.push_back(count >= n[i] && a[i] > b[i] ? 1.0 : 0.0);
+    }
+    return out;
+}
+
+// ---- Random inputs ----------------------------------------------------------
+
+class Inputs {
+public:
+    explicit Inputs(unsigned seed) : random_(seed) {}
+
+    std::size_t Length(std::size_t most) { return Pick(most + 1); }
+
+    // A condition or price: a few leading markers, then mostly small values
+    // (so equal neighbours and long runs are common) with markers, NaN, zero,
+    // -0 and negatives among them.
+    std::vector<double> Values(std::size_t length) {
+        static const double kChoices[] = {M, kNan, 0.0, -0.0, -1.0, 0.5, 1.0, 1.0, 2.0, 2.0, 3.0, 0.0001};
+        std::vector<double> out;
+        std::size_t const leading = Pick(4) == 0 ? Pick(length + 1) : 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            out.push_back(i < leading ? M : Pick(kChoices));
+        }
+        return out;
+    }
+
+    // Window lengths: whole and fractional, zero, negative, NaN, the marker,
+    // infinities, lengths beyond the data, and values that push i - N across
+    // the int range at small i.
+    std::vector<double> Lengths(std::size_t length, std::size_t bars) {
+        static const double kSpecial[] = {0.0,           -0.0,          -1.0,          -2.5,
+                                          0.5,           2.9,           kNan,          M,
+                                          kInf,          -kInf,         1e300,         -1e300,
+                                          1e10,          -1e10,         2147483647.0,  2147483648.0,
+                                          2147483649.5,  -2147483647.0, -2147483648.0, -2147483646.5,
+                                          -2147483649.0, 4294967296.0,  9.3e18,        -9.3e18};
+        std::vector<double> out;
+        for (std::size_t i = 0; i < length; ++i) {
+            switch (Pick(4)) {
+                case 0:
+                    out.push_back(Pick(kSpecial));
+                    break;
+                case 1:
+                    out.push_back(static_cast<double>(Pick(bars + 3)) + 0.5 * static_cast<double>(Pick(2)));
+                    break;
+                default:
+                    out.push_back(static_cast<double>(Pick(8)));
+                    break;
+            }
+        }
+        return out;
+    }
+
+private:
+    std::size_t Pick(std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
+    }
+    template <std::size_t K>
+    double Pick(double const (&choices)[K]) {
+        return choices[Pick(K)];
+    }
+
+    std::mt19937 random_;
+};
+
+std::string Show(std::vector<double> const& v) {
+    std::string text;
+    for (double d : v) {
+        text += std::to_string(d) + " ";
+    }
+    return text;
+}
+
+TEST(LogicDifferentialTest, EveryAndExistWithSeriesLengthMatchTheWalk) {
+    for (unsigned seed = 1; seed <= 3000; ++seed) {
+        Inputs inputs(seed);
+        std::size_t const bars = inputs.Length(60);
+        std::vector<double> const x = inputs.Values(bars);
+        std::vector<double> const n = inputs.Lengths(inputs.Length(bars + 2), bars);
+        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Show(x) + "\nN: " + Show(n));
+        EXPECT_EQ(Every(DataExt(x), DataExt(n)).getRawData(), WalkWindows(x, n, true));
+        EXPECT_EQ(Exist(DataExt(x), DataExt(n)).getRawData(), WalkWindows(x, n, false));
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+TEST(LogicDifferentialTest, LongCrossWithSeriesLengthMatchesTheWalk) {
+    for (unsigned seed = 1; seed <= 3000; ++seed) {
+        Inputs inputs(seed);
+        std::size_t const bars = inputs.Length(60);
+        std::vector<double> const a = inputs.Values(bars);
+        std::vector<double> const b = inputs.Values(inputs.Length(bars + 2));
+        std::vector<double> const n = inputs.Lengths(inputs.Length(bars + 2), bars);
+        SCOPED_TRACE("seed " + std::to_string(seed) + "\nA: " + Show(a) + "\nB: " + Show(b) +
+                     "\nN: " + Show(n));
+        EXPECT_EQ(LongCross(DataExt(a), DataExt(b), DataExt(n)).getRawData(), WalkLongCross(a, b, n));
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+// Long windows over long runs: where a clipped run and a cut window differ.
+TEST(LogicDifferentialTest, LongRunsAndLongWindowsMatchTheWalk) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 40; ++round) {
+        std::size_t const bars = 400;
+        std::vector<double> x;
+        std::vector<double> a;
+        std::vector<double> b(bars, 1.0);
+        std::vector<double> n;
+        bool on = true;
+        for (std::size_t i = 0; i < bars; ++i) {
+            if (random() % 37 == 0) {
+                on = !on;
+            }
+            x.push_back(i < 5 && round % 2 == 0 ? M : (on ? 1.0 : 0.0));
+            a.push_back(on ? 0.0 : 2.0);
+            n.push_back(static_cast<double>(random() % 120));
+        }
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_EQ(Every(DataExt(x), DataExt(n)).getRawData(), WalkWindows(x, n, true));
+        EXPECT_EQ(Exist(DataExt(x), DataExt(n)).getRawData(), WalkWindows(x, n, false));
+        EXPECT_EQ(LongCross(DataExt(a), DataExt(b), DataExt(n)).getRawData(), WalkLongCross(a, b, n));
+    }
+}
+
+}  // namespace

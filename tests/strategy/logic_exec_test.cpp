@@ -1,0 +1,183 @@
+// The conditional, crossing, run, window and SAR functions called through
+// Exec, for what formulas cannot reach: missing arguments, drawings as
+// arguments, series of different lengths, counts past the data. Formula-level
+// behaviour is in tests/cases/logic_*.cases.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "strategy/logic/longcross_strategy.h"
+#include "strategy/util/strategy_factory.h"
+
+namespace {
+
+constexpr double M = -100000.0;
+const double kNan = std::numeric_limits<double>::quiet_NaN();
+using Series = std::vector<double>;
+
+DataExt S(Series values) { return DataExt(std::move(values)); }
+DataExt N(double number) { return DataExt(number); }
+DataExt T(std::string text) { return DataExt(std::move(text)); }
+DataExt D() { return DataExt(DrawEntry("DRAWTEXT", std::vector<DrawPositionEntry>{}, std::string("x"))); }
+
+// Runs one Exec of the named function the way the evaluator does.
+DataExt Call(std::string const& name, std::vector<DataExt> args, Environment& env) {
+    std::unique_ptr<Strategy> strategy(StrategyFactory::StrategyByName(name));
+    if (!strategy) {
+        ADD_FAILURE() << "no class for " << name;
+        return DataExt();
+    }
+    return strategy->Exec(std::move(args), env, nullptr);
+}
+
+// Same bits, or both NaN.
+::testing::AssertionResult SameSeries(Series const& actual, Series const& expected) {
+    bool same = actual.size() == expected.size();
+    for (std::size_t i = 0; same && i < actual.size(); ++i) {
+        same = std::memcmp(&actual[i], &expected[i], sizeof(double)) == 0 ||
+               (std::isnan(actual[i]) && std::isnan(expected[i]));
+    }
+    if (same) {
+        return ::testing::AssertionSuccess();
+    }
+    auto failure = ::testing::AssertionFailure() << "got [";
+    for (double d : actual) failure << " " << d;
+    failure << " ], expected [";
+    for (double d : expected) failure << " " << d;
+    return failure << " ]";
+}
+
+Environment Bars(std::size_t count) {
+    Environment env;
+    for (std::size_t i = 0; i < count; ++i) {
+        env.rows.push_back({{"o", "1"}, {"h", "2"}, {"l", "0.5"}, {"c", "1.5"}});
+    }
+    return env;
+}
+
+struct ExecCase {
+    const char* what;
+    const char* name;
+    std::vector<DataExt> args;
+    Series expected;
+};
+
+void RunAll(std::vector<ExecCase> const& cases, Environment& env) {
+    for (ExecCase const& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.what);
+        DataExt const result = Call(c.name, c.args, env);
+        EXPECT_TRUE(result.isListType());
+        EXPECT_TRUE(SameSeries(result.getRawData(), c.expected));
+    }
+}
+
+TEST(LogicExecTest, MissingArgumentsAreNeverRead) {
+    Environment env = Bars(3);
+    struct Needs {
+        const char* name;
+        std::size_t count;
+    };
+    for (Needs const& f : {Needs{"IF", 3}, Needs{"IFF", 3}, Needs{"IFN", 3}, Needs{"BETWEEN", 3},
+                           Needs{"CROSS", 2}, Needs{"LONGCROSS", 3}, Needs{"LAST", 1}, Needs{"DOWNNDAY", 2},
+                           Needs{"EVERY", 2}, Needs{"ALL", 2}, Needs{"EXIST", 2}, Needs{"ANY", 2},
+                           Needs{"SAR", 3}, Needs{"SARTURN", 3}}) {
+        for (std::size_t given = 0; given < f.count; ++given) {
+            SCOPED_TRACE(std::string(f.name) + " with " + std::to_string(given) + " arguments");
+            std::vector<DataExt> args(given, N(1.0));
+            DataExt const result = Call(f.name, args, env);
+            EXPECT_TRUE(result.isListType());
+            EXPECT_TRUE(result.getRawData().empty());
+        }
+    }
+}
+
+TEST(LogicExecTest, DrawingsAsArguments) {
+    Environment env = Bars(3);
+    Series const c{1, 0, 1};
+    RunAll({
+               {"drawing beside a number reads as 0", "IF", {S(c), D(), N(5)}, {0, 5, 0}},
+               {"drawing beside a number, swapped", "IFN", {S(c), D(), N(5)}, {5, 0, 5}},
+               {"drawing beside a series", "IF", {S(c), D(), S(c)}, {}},
+               {"drawing condition", "IF", {D(), N(1), N(2)}, {}},
+               {"drawing bound", "BETWEEN", {S(c), D(), N(2)}, {}},
+               {"drawing side", "CROSS", {S(c), D()}, {}},
+               {"drawing count", "LONGCROSS", {S(c), S(c), D()}, {}},
+               {"drawing threshold", "DOWNNDAY", {S(c), D()}, {}},
+               {"drawing window", "EVERY", {S(c), D()}, {}},
+               {"drawing window", "EXIST", {S(c), D()}, {}},
+               {"drawing count", "SAR", {D(), N(2), N(20)}, {}},
+               {"drawing counts read as 0", "SARTURN", {D(), D(), D()}, {0, 0, 0}},
+               {"text counts read as 0", "SARTURN", {T("5"), N(2), N(20)}, {0, 0, 0}},
+           },
+           env);
+}
+
+TEST(LogicExecTest, SeriesOfDifferentLengths) {
+    Environment env = Bars(6);
+    Series const c5{1, 0, 1, 0, 1};
+    Series const three{7, 8, 9};
+    RunAll({
+               {"branch shorter than condition", "IF", {S(c5), S(three), S(c5)}, {7, 0, 9}},
+               {"number widened to the condition, not the rows", "IF", {S(c5), N(2), S(c5)}, {2, 0, 2, 0, 2}},
+               {"number widened, series branch shorter", "IFN", {S(c5), N(2), S(three)}, {7, 2, 9}},
+               {"condition shorter than both", "IF", {S({1, 0}), N(1), S(c5)}, {1, 0}},
+               {"bounds of different lengths", "BETWEEN", {S({5, 6, 7, 8}), S({0, 0, 0}), S({10, 10})}, {1, 1}},
+               {"X shorter than the bounds", "BETWEEN", {S({5}), S({0, 0}), S({10, 10})}, {1}},
+               {"empty X", "BETWEEN", {S({}), N(0), N(1)}, {}},
+               {"lengths 5 and 3", "CROSS", {S({1, 1, 3, 3, 3}), S({2, 2, 2})}, {M, 0, 1}},
+               {"count series shorter than A and B", "LONGCROSS", {S({1, 1, 3, 3}), S({2, 2, 2, 2}), S({0, 0, 0})}, {0, 0, 1}},
+               {"threshold series shorter than X", "DOWNNDAY", {S({3, 2, 1, 0, -1}), S({1, 1})}, {0, 1, 0, 0, 0}},
+               {"window series shorter than X", "EVERY", {S(c5), S({1, 1})}, {1, 0}},
+               {"window series shorter than X", "EXIST", {S(c5), S({1, 1, 1})}, {1, 0, 1}},
+               {"window series longer than X", "EXIST", {S({0, 1}), S({1, 1, 1, 1})}, {0, 1}},
+           },
+           env);
+}
+
+TEST(LogicExecTest, CountsPastEveryBar) {
+    Environment env = Bars(4);
+    double const huge = 1e300;
+    Series const x{M, 1, 1, 1};
+    RunAll({
+               {"count 1e300 converts to 0", "EVERY", {S(x), N(huge)}, {M, 0, 0, 0}},
+               {"count 1e300 converts to 0", "EXIST", {S(x), N(huge)}, {M, 1, 1, 1}},
+               {"NaN count is 2^63", "EVERY", {S(x), N(kNan)}, {M, 0, 0, 0}},
+               {"NaN count is 2^63", "EXIST", {S({M, 0, 1, 0}), N(kNan)}, {M, 0, 1, 1}},
+               {"NaN count is 2^63", "LONGCROSS", {S({M, 1, 3}), S({2, 2, 2}), N(kNan)}, {M, M, M}},
+               {"-1e300 count is 2^63", "LONGCROSS", {S({1, 3}), S({2, 2}), N(-huge)}, {M, M}},
+               {"NaN threshold", "DOWNNDAY", {S({3, 2, 1}), N(kNan)}, {0, 0, 0}},
+               {"N past the rows", "SAR", {N(4), N(2), N(20)}, {}},
+               {"huge N", "SARTURN", {N(huge), N(2), N(20)}, {0, 0, 0, 0}},
+           },
+           env);
+}
+
+// The warm-up end first + n saturates instead of wrapping: with the first
+// valid bar at 2, a count of 2^64 - 1 or 2^64 - 2 still keeps every bar in it.
+TEST(LogicExecTest, LongCrossWarmUpEndSaturates) {
+    Series const a{M, M, 1, 3, 1, 3};
+    Series const b(6, 2.0);
+    for (std::uint64_t n : {UINT64_MAX, UINT64_MAX - 1, UINT64_MAX - 2, std::uint64_t{1} << 63}) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(SameSeries(LongCross(S(a), S(b), n).getRawData(), {M, M, M, M, M, M}));
+    }
+    EXPECT_TRUE(SameSeries(LongCross(S(a), S(b), 1).getRawData(), {M, M, M, 1, 0, 1}));
+}
+
+TEST(LogicExecTest, AliasesShareTheirClass) {
+    Environment env = Bars(5);
+    Series const c{M, 1, 0, 1, 1};
+    std::vector<DataExt> const args{S(c), N(2)};
+    EXPECT_EQ(Call("ALL", args, env).getRawData(), Call("EVERY", args, env).getRawData());
+    EXPECT_EQ(Call("ANY", args, env).getRawData(), Call("EXIST", args, env).getRawData());
+    std::vector<DataExt> const three{S(c), N(7), S({1, 2, 3, 4, 5})};
+    EXPECT_TRUE(SameSeries(Call("IFF", three, env).getRawData(), Call("IF", three, env).getRawData()));
+}
+
+}  // namespace
