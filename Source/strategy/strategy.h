@@ -12,13 +12,14 @@
 
 class Strategy {
 public:
-    virtual ~Strategy() {}
-
     // args: the evaluated call arguments in call order (the caller may move
     // them in). env: read only, its rows and period. node: the call's node,
     // unused by the library. Never throws; arguments of kinds a function does
     // not take give DataExt(), and an argument that is not there is never read.
     virtual DataExt Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode> node) = 0;
+
+    // Callers delete objects through this interface.
+    virtual ~Strategy() {}
 };
 
 #endif

@@ -12,6 +12,31 @@
 #include <vector>
 
 #include "compiler/common.h"
+#include "strategy/draw/colorrgb_strategy.h"
+#include "strategy/draw/drawbarline_strategy.h"
+#include "strategy/draw/drawicon_strategy.h"
+#include "strategy/draw/drawkline_strategy.h"
+#include "strategy/draw/drawklineex_strategy.h"
+#include "strategy/draw/drawline_strategy.h"
+#include "strategy/draw/drawnumber_strategy.h"
+#include "strategy/draw/drawsl_strategy.h"
+#include "strategy/draw/drawtext_strategy.h"
+#include "strategy/draw/partline_strategy.h"
+#include "strategy/draw/partline2_strategy.h"
+#include "strategy/draw/polyline_strategy.h"
+#include "strategy/draw/stickline_strategy.h"
+#include "strategy/draw/vertline_strategy.h"
+#include "strategy/index/sar_strategy.h"
+#include "strategy/index/sarturn_strategy.h"
+#include "strategy/logic/between_strategy.h"
+#include "strategy/logic/cross_strategy.h"
+#include "strategy/logic/downnday_strategy.h"
+#include "strategy/logic/every_strategy.h"
+#include "strategy/logic/exist_strategy.h"
+#include "strategy/logic/if_strategy.h"
+#include "strategy/logic/ifn_strategy.h"
+#include "strategy/logic/last_strategy.h"
+#include "strategy/logic/longcross_strategy.h"
 #include "strategy/market/close_strategy.h"
 #include "strategy/market/high_strategy.h"
 #include "strategy/market/low_strategy.h"
@@ -68,6 +93,21 @@ TEST(StrategyFactoryTest, BuiltClasses) {
         {"VOL", typeid(VolumnStrategy)}, {"V", typeid(VolumnStrategy)},
         {"MA", typeid(MaStrategy)},     {"WMA", typeid(WmaStrategy)},
         {"EMA2", typeid(Ema2Strategy)},
+        // The classes of the conditions, crossings, window tests, SAR and drawings.
+        {"BETWEEN", typeid(BetweenStrategy)},       {"CROSS", typeid(CrossStrategy)},
+        {"LONGCROSS", typeid(LongCrossStrategy)},   {"DOWNNDAY", typeid(DownNDayStrategy)},
+        {"EXIST", typeid(ExistStrategy)},           {"ANY", typeid(ExistStrategy)},
+        {"EVERY", typeid(EveryStrategy)},           {"ALL", typeid(EveryStrategy)},
+        {"LAST", typeid(LastStrategy)},             {"IF", typeid(IfStrategy)},
+        {"IFF", typeid(IfStrategy)},                {"IFN", typeid(IfnStrategy)},
+        {"SAR", typeid(SarStrategy)},               {"SARTURN", typeid(SarTurnStrategy)},
+        {"COLORRGB", typeid(ColorrgbStrategy)},     {"DRAWBARLINE", typeid(DrawBarLineStrategy)},
+        {"DRAWICON", typeid(DrawIconStrategy)},     {"DRAWKLINE", typeid(DrawKLineStrategy)},
+        {"DRAWKLINEEX", typeid(DrawKLineExStrategy)}, {"DRAWLINE", typeid(DrawLineStrategy)},
+        {"DRAWNUMBER", typeid(DrawNumberStrategy)}, {"DRAWSL", typeid(DrawSLStrategy)},
+        {"DRAWTEXT", typeid(DrawTextStrategy)},     {"PARTLINE", typeid(PartLineStrategy)},
+        {"PARTLINE2", typeid(PartLine2Strategy)},   {"POLYLINE", typeid(PolyLineStrategy)},
+        {"STICKLINE", typeid(StickLineStrategy)},   {"VERTLINE", typeid(VertLineStrategy)},
     };
     for (Case const& c : cases) {
         std::unique_ptr<Strategy> made = Make(c.name);

@@ -274,6 +274,52 @@ TEST(StrategyRulesTest, SeriesWindow) {
     }
 }
 
+TEST(StrategyRulesTest, IntWindowStart) {
+    struct Case {
+        double start;
+        std::size_t first;
+        std::int64_t begin;
+    };
+    Case const cases[] = {
+        {3.0, 0, 3},
+        {3.9, 0, 3},
+        {-0.9, 0, 0},
+        {1.5, 2, 2},         // raised to the first valid bar
+        {100006.0, 0, 100006},  // after the bar: the caller finds it empty
+        {kNan, 4, 4},        // NaN and out-of-range starts are INT_MIN, so the first bar
+        {1e10, 4, 4},
+        {-1e10, 4, 4},
+        {kInf, 4, 4},
+    };
+    for (Case const& c : cases) {
+        EXPECT_EQ(R::IntWindowStart(c.start, c.first), c.begin) << c.start;
+    }
+}
+
+// After each push, how many of the last `count` bars were true.
+TEST(StrategyRulesTest, TrailingTrueBars) {
+    struct Case {
+        std::uint64_t count;
+        std::vector<double> values;
+        std::vector<std::uint64_t> counts;
+    };
+    Case const cases[] = {
+        {3, {1, 1, 0, 1, 1, 1, kNan, M}, {1, 2, 2, 2, 2, 3, 2, 1}},
+        {1, {1, 0, 2}, {1, 0, 1}},
+        {0, {1, 0, 2}, {1, 0, 1}},  // only the bar itself stays
+        {18446744073709551615ull, {0, 1, 0, 1}, {0, 1, 1, 2}},  // nothing ever leaves
+    };
+    for (Case const& c : cases) {
+        R::TrailingTrueBars window(c.count);
+        std::vector<std::uint64_t> counts;
+        for (std::size_t i = 0; i < c.values.size(); ++i) {
+            window.Push(i, c.values[i]);
+            counts.push_back(window.Count());
+        }
+        EXPECT_EQ(counts, c.counts) << "count " << c.count;
+    }
+}
+
 TEST(StrategyRulesTest, WalkWindowAndSums) {
     std::vector<double> const s{1.0, M, 3.0, 4.0};
     std::vector<std::pair<double, std::size_t>> seen;

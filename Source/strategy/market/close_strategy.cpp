@@ -1,19 +1,16 @@
 #include "strategy/market/close_strategy.h"
 
-#include <utility>
+#include <string>
 
 #include "strategy/util/strategy_util.h"
 
-double CloseItem(Environment::Row const& row) { return StrategyUtil::Field(row, "c", "close"); }
-
-DataExt Close(Environment::Rows const& rows) {
-    std::vector<double> out;
-    out.reserve(rows.size());
-    for (Environment::Row const& row : rows) {
-        out.push_back(CloseItem(row));
-    }
-    return DataExt(std::move(out));
+double CloseItem(Environment::Row const& row) {
+    static std::string const kShort = "c";
+    static std::string const kLong = "close";
+    return StrategyUtil::Field(row, kShort, kLong);
 }
+
+DataExt Close(Environment::Rows const& rows) { return DataExt(StrategyUtil::Column(rows, CloseItem)); }
 
 DataExt CloseStrategy::Exec(std::vector<DataExt>, Environment& env, std::shared_ptr<AstNode>) {
     return Close(env.rows);

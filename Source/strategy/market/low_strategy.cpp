@@ -1,19 +1,16 @@
 #include "strategy/market/low_strategy.h"
 
-#include <utility>
+#include <string>
 
 #include "strategy/util/strategy_util.h"
 
-double LowItem(Environment::Row const& row) { return StrategyUtil::Field(row, "l", "low"); }
-
-DataExt Low(Environment::Rows const& rows) {
-    std::vector<double> out;
-    out.reserve(rows.size());
-    for (Environment::Row const& row : rows) {
-        out.push_back(LowItem(row));
-    }
-    return DataExt(std::move(out));
+double LowItem(Environment::Row const& row) {
+    static std::string const kShort = "l";
+    static std::string const kLong = "low";
+    return StrategyUtil::Field(row, kShort, kLong);
 }
+
+DataExt Low(Environment::Rows const& rows) { return DataExt(StrategyUtil::Column(rows, LowItem)); }
 
 DataExt LowStrategy::Exec(std::vector<DataExt>, Environment& env, std::shared_ptr<AstNode>) {
     return Low(env.rows);

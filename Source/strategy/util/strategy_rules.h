@@ -142,7 +142,9 @@ public:
     class TrailingTrueBars {
     public:
         explicit TrailingTrueBars(std::uint64_t count) : count_(count) {}
-        // Adds bar i (bars come in increasing order) and drops bars that left.
+        // Drops the bars `count` or more before bar i, then adds bar i when it
+        // is true (bars come in increasing order). With count 0 that leaves
+        // at most bar i itself, which the window conditions rely on.
         void Push(std::size_t i, double value);
         std::uint64_t Count() const { return static_cast<std::uint64_t>(bars_.size()); }
 

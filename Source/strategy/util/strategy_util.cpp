@@ -30,6 +30,15 @@ double StrategyUtil::Field(Row const& row, std::string const& short_key,
     return text == nullptr ? 0.0 : Util::StringToDouble(*text);
 }
 
+std::vector<double> StrategyUtil::Column(Rows const& rows, double (*item)(Row const&)) {
+    std::vector<double> out;
+    out.reserve(rows.size());
+    for (Row const& row : rows) {
+        out.push_back(item(row));
+    }
+    return out;
+}
+
 double StrategyUtil::Close(Rows const& rows, std::uint64_t index) {
     return Read(rows, index, "c", "close");
 }

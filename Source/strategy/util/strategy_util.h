@@ -17,6 +17,8 @@ public:
     // `long_key`; absent, empty or non-numeric text reads as 0.0. Never the
     // no-value marker.
     static double Field(Row const& row, std::string const& short_key, std::string const& long_key);
+    // One element per row: `item` of every row, oldest first.
+    static std::vector<double> Column(Rows const& rows, double (*item)(Row const&));
 
     // The price of bar `index`, or the no-value marker -100000.0 when index
     // is not below the number of rows.

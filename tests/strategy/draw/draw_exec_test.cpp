@@ -163,6 +163,77 @@ INSTANTIATE_TEST_SUITE_P(OddCounts, DrawExec, ::testing::Values(
     ExecCase{"colorrgb_extra_argument", "COLORRGB", {N(1), N(2), N(3), S({1})}, 1, "text COLORRGB(1,2,3)"}),
     PrintLabel);
 
+// The per-bar entries of a drawing, whichever list holds them.
+std::size_t EntryCount(DrawEntry const& d) {
+    return d.draw_kline_datas.size() + d.draw_positions.size() + d.part_lines.size() +
+           d.draw_numbers.size() + d.draw_sls.size() + d.stick_lines.size();
+}
+
+// What each argument position takes, one letter per position:
+//   s  a series only: a number or a text there has no series, so the drawing
+//      keeps its name and type but has no entries;
+//   b  a number or a series: a number there leaves the entry count unchanged;
+//   n  a number only: a series or a text there gives the empty value;
+//   t  a text only: a number or a series there gives the empty value.
+struct KindsCase {
+    char const* name;
+    std::vector<DataExt> args;
+    char const* kinds;
+};
+
+TEST(DrawExecKinds, EveryPosition) {
+    std::size_t const bars = 3;
+    DataExt const cond = S({1, 0, 1});
+    DataExt const price = S({10, 11, 12});
+    KindsCase const cases[] = {
+        {"COLORRGB", {N(1), N(2), N(3)}, "nnn"},
+        {"DRAWICON", {cond, price, N(1), price}, "sbnb"},
+        {"DRAWTEXT", {cond, price, T("A"), price}, "sbtb"},
+        {"VERTLINE", {cond, price}, "sb"},
+        {"DRAWLINE", {cond, price, cond, price, N(1)}, "ssssn"},
+        {"PARTLINE", {cond, price}, "ss"},
+        {"POLYLINE", {cond, price}, "ss"},
+        {"PARTLINE2", {price, cond, T("A"), cond, T("B")}, "sbtbt"},
+        {"DRAWBARLINE", {price, price, price, price}, "ssss"},
+        {"DRAWKLINE", {price, price, price, price}, "ssss"},
+        {"DRAWKLINEEX", {cond, price, price, price, price}, "sssss"},
+        {"DRAWNUMBER", {cond, price, price, N(2)}, "sssn"},
+        {"DRAWSL", {cond, price, price, price, price}, "sssbb"},
+        {"STICKLINE", {cond, price, price, price, price}, "sssbb"},
+    };
+    for (KindsCase const& c : cases) {
+        DataExt const base = Call(c.name, c.args, bars);
+        bool const drawing = base.getType() == 3;
+        ASSERT_TRUE(drawing || base.isStringType()) << c.name;
+        if (drawing) {
+            ASSERT_EQ(EntryCount(base.m_draw_entry), bars) << c.name;
+        }
+        for (std::size_t k = 0; c.kinds[k] != '\0'; ++k) {
+            char const kind = c.kinds[k];
+            std::vector<DataExt> const others =
+                kind == 'n' ? std::vector<DataExt>{price, T("x")}
+                : kind == 't' ? std::vector<DataExt>{N(1), price}
+                              : std::vector<DataExt>{N(1), T("x")};
+            for (DataExt const& other : others) {
+                if (kind == 'b' && other.isStringType()) continue;
+                std::vector<DataExt> args = c.args;
+                args[k] = other;
+                DataExt const result = Call(c.name, args, bars);
+                std::string const where = std::string(c.name) + " argument " + std::to_string(k) +
+                                          " given " + Describe(other);
+                if (kind == 'n' || kind == 't') {
+                    EXPECT_EQ(Describe(result), "empty") << where;
+                    continue;
+                }
+                ASSERT_EQ(result.getType(), 3) << where;
+                EXPECT_EQ(result.m_draw_entry.draw_name, base.m_draw_entry.draw_name) << where;
+                EXPECT_EQ(result.m_draw_entry.draw_text, base.m_draw_entry.draw_text) << where;
+                EXPECT_EQ(EntryCount(result.m_draw_entry), kind == 's' ? 0u : bars) << where;
+            }
+        }
+    }
+}
+
 // Every drawing function, given fewer arguments than it reads, returns the
 // empty value.
 TEST(DrawExecCounts, TooFewArgumentsGiveTheEmptyValue) {
