@@ -12,8 +12,7 @@ DataExt Cross(DataExt const& a, DataExt const& b) {
     std::size_t const length = R::CommonLength(up, down);
     std::vector<double> out;
     out.reserve(length);
-    std::size_t const first = R::FirstValidBar({&up, &down}, length);
-    out.insert(out.end(), first, R::kNoValue);
+    std::size_t const first = R::AppendLeadingNoValue({&up, &down}, length, out);
     // The previous bar's values start at 0, so the first valid bar never
     // crosses; after it a marker is an ordinary number.
     double prev_up = 0.0;

@@ -14,8 +14,7 @@ DataExt LongCross(DataExt const& a, DataExt const& b, std::uint64_t n) {
     std::size_t const length = R::CommonLength(up, down);
     std::vector<double> out;
     out.reserve(length);
-    std::size_t const first = R::FirstValidBar({&up, &down}, length);
-    out.insert(out.end(), first, R::kNoValue);
+    std::size_t const first = R::AppendLeadingNoValue({&up, &down}, length, out);
     // first + n saturates: a count past every bar (a negative N) keeps the
     // whole rest in warm-up instead of wrapping to a small end.
     std::uint64_t const max = std::numeric_limits<std::uint64_t>::max();
@@ -45,8 +44,7 @@ DataExt LongCross(DataExt const& a, DataExt const& b, DataExt const& n) {
     std::size_t const length = R::CommonLength(up, down, back);
     std::vector<double> out;
     out.reserve(length);
-    std::size_t const first = R::FirstValidBar({&up, &down}, length);
-    out.insert(out.end(), first, R::kNoValue);
+    std::size_t const first = R::AppendLeadingNoValue({&up, &down}, length, out);
     // run: bars in a row with A below B ending at bar i-1, counted from the
     // first valid bar. The count over the window start..i-1 is that run cut
     // to the window, so no bar walks its window.

@@ -66,6 +66,14 @@ std::size_t StrategyRules::AppendLeadingNoValue(std::vector<double> const& input
     return first;
 }
 
+std::size_t StrategyRules::AppendLeadingNoValue(
+    std::initializer_list<std::vector<double> const*> series, std::size_t length,
+    std::vector<double>& out) {
+    std::size_t const first = FirstValidBar(series, length);
+    out.insert(out.end(), first, kNoValue);
+    return first;
+}
+
 std::vector<double> StrategyRules::Widen(double value, std::size_t count) {
     return std::vector<double>(count, value);
 }

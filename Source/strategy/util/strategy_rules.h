@@ -79,6 +79,10 @@ public:
     // the leading markers every function that applies the rule writes.
     static std::size_t AppendLeadingNoValue(std::vector<double> const& input, std::size_t length,
                                             std::vector<double>& out);
+    // The same for the first bar at which every one of the series holds a
+    // value.
+    static std::size_t AppendLeadingNoValue(std::initializer_list<std::vector<double> const*> series,
+                                            std::size_t length, std::vector<double>& out);
 
     // ---- Widening -------------------------------------------------------
 
