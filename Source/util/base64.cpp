@@ -1,6 +1,8 @@
 // Standard Base64 encoding and decoding.
 #include "util/base64.h"
 
+#include <cstddef>
+
 const std::string BASE64_CHARS =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
     "abcdefghijklmnopqrstuvwxyz"
@@ -20,17 +22,11 @@ unsigned char ValueOf(unsigned char c) {
     return c == '+' ? 62 : 63;
 }
 
-}  // namespace
-
-std::string Base64::Encode(std::string const& data) {
-    return Encode(reinterpret_cast<unsigned char const*>(data.data()),
-                  static_cast<unsigned int>(data.size()));
-}
-
-std::string Base64::Encode(unsigned char const* bytes, unsigned int length) {
+// Counts in size_t, so a text longer than an unsigned int still encodes whole.
+std::string EncodeBytes(unsigned char const* bytes, std::size_t length) {
     std::string out;
-    out.reserve((static_cast<std::size_t>(length) + 2) / 3 * 4);
-    unsigned int i = 0;
+    out.reserve((length + 2) / 3 * 4);
+    std::size_t i = 0;
     for (; i + 3 <= length; i += 3) {
         const unsigned int group = (static_cast<unsigned int>(bytes[i]) << 16) |
                                    (static_cast<unsigned int>(bytes[i + 1]) << 8) | bytes[i + 2];
@@ -39,7 +35,7 @@ std::string Base64::Encode(unsigned char const* bytes, unsigned int length) {
         out += BASE64_CHARS[(group >> 6) & 0x3F];
         out += BASE64_CHARS[group & 0x3F];
     }
-    const unsigned int rest = length - i;
+    const std::size_t rest = length - i;
     if (rest > 0) {
         unsigned int group = static_cast<unsigned int>(bytes[i]) << 16;
         if (rest == 2) {
@@ -51,6 +47,16 @@ std::string Base64::Encode(unsigned char const* bytes, unsigned int length) {
         out += '=';
     }
     return out;
+}
+
+}  // namespace
+
+std::string Base64::Encode(std::string const& data) {
+    return EncodeBytes(reinterpret_cast<unsigned char const*>(data.data()), data.size());
+}
+
+std::string Base64::Encode(unsigned char const* bytes, unsigned int length) {
+    return EncodeBytes(bytes, length);
 }
 
 std::string Base64::Decode(std::string const& text) {

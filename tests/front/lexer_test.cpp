@@ -224,6 +224,13 @@ TEST(TokenReaderTest, EmptyListGivesDefaultTokens) {
     reader.Unread();
     EXPECT_TRUE(reader.Peek().Empty());
     EXPECT_EQ(reader.Peek().line_info.line, 0u);
+
+    // A text of blanks, line feeds and comments makes such a reader too.
+    Lexer lexer;
+    TokenReader blank = lexer.Tokenize(" \r\n\t// note\n//");
+    EXPECT_TRUE(blank.Empty());
+    EXPECT_TRUE(blank.Peek().Empty());
+    EXPECT_EQ(blank.Peek().text, "");
 }
 
 TEST(TokenReaderTest, MovesWithinItsList) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compiler/common.h"
@@ -12,10 +13,11 @@ TEST(TableTest, OneInstance) { EXPECT_EQ(Table::Instance(), Table::Instance()); 
 
 TEST(TableTest, Counts) {
     // Every name the language knows, by kind; the kinds are disjoint.
-    const std::vector<std::string> draws = {"DRAWBARLINE", "DRAWICON", "DRAWKLINE", "DRAWKLINEEX",
-                                            "DRAWLINE", "DRAWTEXT", "DRAWNUMBER", "DRAWSL",
-                                            "PARTLINE2", "PARTLINE", "POLYLINE", "STICKLINE",
-                                            "VERTLINE"};
+    const std::vector<std::pair<std::string, std::vector<int>>> draws = {
+        {"DRAWBARLINE", {4}}, {"DRAWICON", {3, 4}}, {"DRAWKLINE", {4}},  {"DRAWKLINEEX", {5}},
+        {"DRAWLINE", {4, 5}}, {"DRAWTEXT", {3, 4}}, {"DRAWNUMBER", {4}}, {"DRAWSL", {5}},
+        {"PARTLINE2", {-1}},  {"PARTLINE", {2}},    {"POLYLINE", {2}},   {"STICKLINE", {5}},
+        {"VERTLINE", {2}}};
     const std::vector<std::vector<std::string>> by_count = {
         {"C", "CLOSE", "L", "LOW", "H", "HIGH", "O", "OPEN", "V", "VOL", "BARSTATUS", "ISLASTBAR",
          "PERIOD", "BARPOS", "DATE", "DAY", "HOUR", "MINUTE", "MONTH", "TIME", "WEEKDAY", "YEAR"},
@@ -50,10 +52,11 @@ TEST(TableTest, Counts) {
             ++functions;
         }
     }
-    for (auto const& name : draws) {
-        EXPECT_TRUE(table->IsFunction(name)) << name;
-        EXPECT_TRUE(table->IsDraw(name)) << name;
-        EXPECT_FALSE(table->FunctionParamsCount(name).empty()) << name;
+    for (auto const& draw : draws) {
+        EXPECT_TRUE(table->IsFunction(draw.first)) << draw.first;
+        EXPECT_TRUE(table->IsDraw(draw.first)) << draw.first;
+        EXPECT_FALSE(table->IsStatic(draw.first) || table->IsProperty(draw.first)) << draw.first;
+        EXPECT_EQ(table->FunctionParamsCount(draw.first), draw.second) << draw.first;
     }
     for (auto const& name : properties) {
         EXPECT_TRUE(table->IsProperty(name)) << name;
