@@ -1,0 +1,36 @@
+#!/usr/bin/env node
+// `npm run bench`: the C++ benchmarks (Google Benchmark, Release build in
+// build-cmake/), then the JavaScript benchmarks of the module alone and
+// side by side with the indicator libraries. Extra arguments go to the
+// C++ benchmark (e.g. `npm run bench -- --benchmark_filter=Ma`).
+'use strict';
+
+const os = require('os');
+const fs = require('fs');
+const path = require('path');
+const { spawnSync } = require('child_process');
+
+const root = path.resolve(__dirname, '..');
+const jobs = String(Math.max(1, os.cpus().length));
+const buildDir = path.join(root, 'build-cmake');
+
+function step(command, args) {
+  console.log(`> ${command} ${args.join(' ')}`);
+  const result = spawnSync(command, args, { cwd: root, stdio: 'inherit' });
+  if (result.error) {
+    console.error(`bench: cannot run ${command}: ${result.error.message}`);
+    process.exit(1);
+  }
+  if (result.status !== 0) process.exit(result.status === null ? 1 : result.status);
+}
+
+step('cmake', ['-S', root, '-B', buildDir, '-DCMAKE_BUILD_TYPE=Release']);
+step('cmake', ['--build', buildDir, '--parallel', jobs, '--target', 'formula_bench']);
+const cppBench = path.join(buildDir, 'formula_bench');
+if (fs.existsSync(cppBench)) {
+  step(cppBench, process.argv.slice(2));
+} else {
+  console.log('bench: Google Benchmark not installed (libbenchmark-dev); C++ benchmarks skipped');
+}
+step(process.execPath, [path.join('bench', 'node_bench.js')]);
+step(process.execPath, ['--expose-gc', path.join('bench', 'compare.js')]);
