@@ -48,6 +48,57 @@ TEST(Evaluator, StartsEmpty) {
     EXPECT_TRUE(evaluator.GetEnvironment().variables.empty());
 }
 
+TEST(Evaluator, LeavesKeepTheirKind) {
+    // A number stays a number and a property name is a text; only operators
+    // and constants make series.
+    struct Row {
+        Node node;
+        int type;
+        double number;
+        std::string text;
+        std::size_t length;
+    };
+    const Row rows[] = {
+        {Make(AstNode::Digit, "5"), 1, 5.0, "", 0},
+        {Make(AstNode::Digit, "2.50"), 1, 2.5, "", 0},
+        {Make(AstNode::String, "a b"), 2, 0.0, "a b", 0},
+        {Make(AstNode::PropertyLiteral, "COLORRED"), 2, 0.0, "COLORRED", 0},
+        {Make(AstNode::Static, "DRAWNULL"), 0, 0.0, "", 3},
+        {Make(AstNode::Static, "NULL"), 0, 0.0, "", 3},
+        {Make(AstNode::Add, "+", {Make(AstNode::Digit, "1"), Make(AstNode::Digit, "2")}), 0, 0.0,
+         "", 3},
+        {Make(AstNode::Property, "Property"), 0, 0.0, "", 0},
+        {Make(AstNode::Root, "Root"), 0, 0.0, "", 0},
+    };
+    Evaluator evaluator;
+    evaluator.Evaluate(Make(AstNode::Root, "Root"), Closes({"1", "2", "3"}));
+    for (Row const& row : rows) {
+        DataExt value = evaluator.Evaluate(row.node);
+        EXPECT_EQ(value.getType(), row.type) << row.node->text_;
+        EXPECT_EQ(value.getSingleNumber(), row.number) << row.node->text_;
+        EXPECT_EQ(value.m_string, row.text) << row.node->text_;
+        EXPECT_EQ(value.getRawData().size(), row.length) << row.node->text_;
+    }
+}
+
+TEST(Evaluator, BareCallStoresNoVariableAndPeriodSurvivesRuns) {
+    Node root = Make(AstNode::Root, "Root",
+                     {Statement(Make(AstNode::Fun, "C")),
+                      Statement(Assign(AstNode::ReturnAssign, "X", Make(AstNode::Fun, "H")))});
+    Evaluator evaluator;
+    evaluator.GetEnvironment().period = 15;
+    for (int run = 0; run < 2; ++run) {
+        Result result = evaluator.Evaluate(root, Closes({"1"}));
+        ASSERT_EQ(result.out_vars.size(), 2u);
+        EXPECT_EQ(result.out_vars[0].name, "C");
+        EXPECT_EQ(result.out_vars[0].datas, (std::vector<double>{1.0}));
+    }
+    auto const& variables = evaluator.GetEnvironment().variables;
+    EXPECT_EQ(variables.size(), 1u);
+    EXPECT_EQ(variables.count("X"), 1u);
+    EXPECT_EQ(evaluator.GetEnvironment().period, 15u);
+}
+
 TEST(Evaluator, UnknownFunctionRaisesAfterItsArgumentsAndKeepsEarlierVariables) {
     // A := C; B: A; NOPE(Y);  - the third statement fails.
     Node root = Make(AstNode::Root, "Root",
