@@ -1,6 +1,7 @@
 #include "util/json_writer.h"
 
-#include <charconv>
+#include "util/util.h"
+
 #include <cmath>
 
 void JsonWriter::AppendEscaped(std::string& out, const std::string& text) {
@@ -44,11 +45,8 @@ void JsonWriter::AppendDouble(std::string& out, double value) {
         out += "null";
         return;
     }
-    // Fixed with six decimals gives the digits of "%f" (what std::to_string
-    // uses) without touching the locale. 1e308 needs 309 digits + 7.
-    char buf[400];
-    auto res = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::fixed, 6);
-    out.append(buf, res.ptr);
+    // std::to_string's six decimals, in the C locale.
+    Util::AppendFixed(out, value, 6);
 }
 
 std::string JsonWriter::Double(double value) {

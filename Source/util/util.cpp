@@ -7,8 +7,6 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include <locale>
-#include <sstream>
 #include <system_error>
 
 // Standard libraries without from_chars for double (older libc++) read
@@ -17,8 +15,11 @@
 #define FORMULA_HAS_FROM_CHARS 1
 #else
 #define FORMULA_HAS_FROM_CHARS 0
+#include <algorithm>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 #if defined(__APPLE__)
 #include <xlocale.h>
 #endif
@@ -147,18 +148,43 @@ double Util::StringToDouble(std::string const& text) {
 #endif
 
 std::string Util::DoubleToString(double value, int decimals) {
-    // Past 1074 places every digit of a double is 0; the bound keeps a
-    // formula's huge count from making a text of gigabytes.
+    if (std::isnan(value)) {
+        return std::signbit(value) ? "-nan" : "nan";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-inf" : "inf";
+    }
+    std::string out;
+    AppendFixed(out, value, decimals);
+    return out;
+}
+
+void Util::AppendFixed(std::string& out, double value, int decimals) {
+    // Enough for 309 integer digits, the sign, the point and the decimals.
     constexpr int kMaxDecimals = 1074;
     if (decimals < 0) {
         decimals = 0;
     } else if (decimals > kMaxDecimals) {
         decimals = kMaxDecimals;
     }
-    std::ostringstream stream;
-    stream.imbue(std::locale::classic());
-    stream.setf(std::ios::fixed, std::ios::floatfield);
-    stream.precision(decimals);
-    stream << value;
-    return stream.str();
+    char buffer[320 + kMaxDecimals];
+#if FORMULA_HAS_FROM_CHARS
+    auto const written =
+        std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed, decimals);
+    out.append(buffer, written.ptr);
+#else
+    // The same digits from printf, bound to the "C" locale for this call.
+#if defined(_WIN32)
+    static const _locale_t c_locale = _create_locale(LC_NUMERIC, "C");
+    int const length = _snprintf_l(buffer, sizeof(buffer), "%.*f", c_locale, decimals, value);
+#else
+    static const locale_t c_locale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
+    locale_t const previous = uselocale(c_locale);
+    int const length = std::snprintf(buffer, sizeof(buffer), "%.*f", decimals, value);
+    uselocale(previous);
+#endif
+    if (length > 0) {
+        out.append(buffer, static_cast<std::size_t>(std::min(length, static_cast<int>(sizeof(buffer)) - 1)));
+    }
+#endif
 }

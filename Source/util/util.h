@@ -10,8 +10,13 @@ public:
     // atof's reading: leading white space skipped, longest numeric prefix
     // taken (hex, "inf" and "nan" included), anything else gives 0.0.
     static double StringToDouble(std::string const& text);
-    // Fixed notation with exactly `decimals` digits after the point.
+    // Fixed notation with exactly `decimals` digits after the point; past
+    // 1074 places every digit of a double is 0, so more are not written (a
+    // formula's huge count would otherwise make a text of gigabytes), and a
+    // negative count gives none. NaN and infinities as printf writes them.
     static std::string DoubleToString(double value, int decimals);
+    // Appends a finite value as DoubleToString writes it.
+    static void AppendFixed(std::string& out, double value, int decimals);
 };
 
 #endif
