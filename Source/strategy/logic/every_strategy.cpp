@@ -32,7 +32,9 @@ DataExt Every(DataExt const& x, DataExt const& n) {
     std::int64_t run = 0;
     for (std::size_t i = first; i < length; ++i) {
         run = R::IsTrue(in[i]) ? run + 1 : 0;
-        std::int64_t const span = static_cast<std::int64_t>(i) + 1 - R::IntWindowStart(static_cast<double>(i) - lengths[i] + 1.0, first);
+        std::int64_t const start =
+            R::IntWindowStart(static_cast<double>(i) - lengths[i] + 1.0, first);
+        std::int64_t const span = static_cast<std::int64_t>(i) + 1 - start;
         double const in_window = span > 0 ? static_cast<double>(std::min(run, span)) : 0.0;
         out.push_back(R::Truth(in_window == lengths[i]));
     }

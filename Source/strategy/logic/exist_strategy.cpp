@@ -34,7 +34,9 @@ DataExt Exist(DataExt const& x, DataExt const& n) {
         if (R::IsTrue(in[i])) {
             last_true = static_cast<std::int64_t>(i);
         }
-        out.push_back(R::Truth(last_true >= 0 && last_true >= R::IntWindowStart(static_cast<double>(i) - lengths[i] + 1.0, first)));
+        std::int64_t const start =
+            R::IntWindowStart(static_cast<double>(i) - lengths[i] + 1.0, first);
+        out.push_back(R::Truth(last_true >= 0 && last_true >= start));
     }
     return DataExt(std::move(out));
 }
