@@ -226,6 +226,10 @@ function compare(moduleSeries, libSeries, full) {
     if (a === MARKER || a === null) {
       return { ok: false, worst: Infinity, where: i, compared, note: 'module has no value at bar ' + i };
     }
+    if (typeof b !== 'number') {
+      // null is a NaN or infinity after JSON; as 0 it would pass beside a 0.
+      return { ok: false, worst: Infinity, where: i, compared, note: 'library has no value at bar ' + i };
+    }
     const scale = Math.max(Math.abs(a), Math.abs(b));
     const rel = scale === 0 ? 0 : Math.abs(a - b) / scale;
     if (!(rel <= worst)) {

@@ -7,7 +7,7 @@
 #   fuzz/run.sh                 # 60 s formula_fuzz, 30 s function_fuzz
 #   FUZZ_SECONDS_FORMULA=600 FUZZ_SECONDS_FUNCTION=300 fuzz/run.sh
 #
-# Needs clang++ and the compiler-rt libraries (Debian: clang libclang-rt-14-dev).
+# Needs clang++ and the compiler-rt libraries (Debian: clang libclang-rt-N-dev, N its major version).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -32,13 +32,16 @@ can_link_fuzzer() {
 
 if ! can_link_fuzzer; then
     if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
-        echo "fuzz/run.sh: installing clang and libclang-rt-14-dev"
+        echo "fuzz/run.sh: installing clang and its compiler-rt libraries"
         export DEBIAN_FRONTEND=noninteractive
         apt-get update -q >/dev/null
-        apt-get install -y -q clang libclang-rt-14-dev >/dev/null
+        command -v clang++ >/dev/null || apt-get install -y -q clang >/dev/null
+        # The runtime package carries clang's major version in its name.
+        ver=$(clang++ --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
+        apt-get install -y -q "libclang-rt-${ver:-14}-dev" >/dev/null
     fi
     if ! can_link_fuzzer; then
-        echo "fuzz/run.sh: $CXX cannot build libFuzzer targets (apt-get install clang libclang-rt-14-dev)" >&2
+        echo "fuzz/run.sh: $CXX cannot build libFuzzer targets (apt-get install clang libclang-rt-<clang major version>-dev)" >&2
         exit 1
     fi
 fi
@@ -98,17 +101,42 @@ for cases in "$ROOT"/tests/cases/*.cases; do
 done
 echo "fuzz/run.sh: $(ls "$CASE_SEEDS" | wc -l) seed formulas from tests/cases"
 
-# Seeds for the function target: one per function index, so every built-in
-# is tried from the start (the first input byte picks the function).
+# Seeds for the function target: one per function of its list, so every
+# built-in is tried from the start. The target takes its choices from the
+# END of the input, in this order: bar count (flag, count), period (flag,
+# index), shared variables (flag), then the function index; the bytes in
+# front feed the arguments and the bars.
 FUNCTION_SEEDS=$WORK/function-seeds
 rm -rf "$FUNCTION_SEEDS"
 mkdir -p "$FUNCTION_SEEDS"
-for i in $(seq 0 129); do
-    printf "$(printf '\\x%02x\\x%02x\\x%02x' $((i % 256)) $(( (i * 7) % 256 )) 17)%s" \
-        "0123456789abcdefghijklmnopqrstuvwxyz" >"$FUNCTION_SEEDS/fn-$i"
+FUNCTION_COUNT=$(awk '/kFunctions\[\] = \{/ { on = 1; next } on && /^\};/ { exit }
+    on { n += gsub(/"[A-Z0-9]+"/, "") } END { print n + 0 }' "$ROOT/fuzz/function_fuzz.cpp")
+if [ "$FUNCTION_COUNT" -lt 1 ] || [ "$FUNCTION_COUNT" -gt 256 ]; then
+    echo "fuzz/run.sh: cannot read the function list of fuzz/function_fuzz.cpp ($FUNCTION_COUNT)" >&2
+    exit 1
+fi
+for i in $(seq 0 $((FUNCTION_COUNT - 1))); do
+    # Read backwards, the front bytes give the arguments C, 5, C, 5, ... (all
+    # odd, so the flags after them are set: "X:" and a property), then the
+    # first bar texts; the tail gives 20 to 40 bars, one of the listed
+    # periods, no shared variables, and function i.
+    printf "$(printf '\\x27\\x01\\x01\\x21\\x03%.0s' $(seq 7))" >"$FUNCTION_SEEDS/fn-$i"
+    printf "$(printf '\\x%02x\\x00\\x%02x\\x01\\x%02x\\x01' "$i" $((i % 11)) $((19 + i % 21)))" \
+        >>"$FUNCTION_SEEDS/fn-$i"
 done
 
 status=0
+
+# The seeds must reach every function; the target prints each formula it builds.
+seed_coverage() {
+    local reached
+    reached=$(FORMULA_FUZZ_VERBOSE=1 "$BUILD/fuzz/function_fuzz" "$FUNCTION_SEEDS"/* 2>&1 |
+        sed -n -E 's/^formula: (X:)?([A-Z0-9]+).*/\2/p' | sort -u | wc -l) || true
+    if [ "$reached" -ne "$FUNCTION_COUNT" ]; then
+        echo "fuzz/run.sh: the function seeds reach $reached of $FUNCTION_COUNT functions" >&2
+        status=1
+    fi
+}
 
 # Kept crash inputs must not fail any more (each file is run once).
 replay() {
@@ -147,6 +175,7 @@ fuzz() {
     fi
 }
 
+seed_coverage
 replay formula_fuzz
 replay function_fuzz
 fuzz formula_fuzz "$SECONDS_FORMULA" -dict="$ROOT/fuzz/formula.dict" -- \

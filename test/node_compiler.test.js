@@ -100,6 +100,7 @@ describe('bar conversion', () => {
     ['inherited properties are read', Object.assign(Object.create({ c: 3 }), { o: 4 }), { ...zero, c: 3, o: 4 }],
     ['a number', 5, zero],
     ['a string', 'a string', zero],
+    ['a Symbol', Symbol('s'), zero],
   ];
   for (const [label, value, expected] of cases) {
     test(label, () => {

@@ -5,12 +5,15 @@
 // same file with --driver), so a crash of the native module shows up as the
 // child dying. The process must survive, and every text that Compile and Run
 // return must parse as JSON (Compile may also return ""). Thrown JavaScript
-// exceptions are fine. Bounded by a fixed seed and a fixed count of
-// operations, not by a timer.
+// exceptions are fine. The work is fixed by a seed and a count of
+// operations; a driver that has not finished after DRIVER_TIMEOUT_MS is
+// killed, so a hang fails the test instead of stalling it (node:test's own
+// timeout cannot interrupt a synchronous spawnSync).
 
 const path = require('node:path');
 
 const DRIVER_FLAG = '--driver';
+const DRIVER_TIMEOUT_MS = 120000;
 
 function loadNodeCompiler() {
   const root = path.join(__dirname, '..');
@@ -417,12 +420,15 @@ if (process.argv[2] === DRIVER_FLAG) {
 
   describe('NodeCompiler under random bad input', { skip: loadError ? loadError.message : false }, () => {
     for (const [seed, operations] of RUNS) {
-      test(`seed ${seed}, ${operations} operations: the process survives and every text is JSON`, { timeout: 600000 }, () => {
+      test(`seed ${seed}, ${operations} operations: the process survives and every text is JSON`, () => {
         const child = spawnSync(process.execPath, ['--expose-gc', __filename, DRIVER_FLAG, String(seed), String(operations)], {
           encoding: 'utf8',
           maxBuffer: 64 * 1024 * 1024,
+          timeout: DRIVER_TIMEOUT_MS,
+          killSignal: 'SIGKILL',
         });
         const tail = (text) => (text || '').split('\n').slice(-40).join('\n');
+        assert.ok(!child.error, `driver did not finish (${child.error && child.error.code}; limit ${DRIVER_TIMEOUT_MS} ms)\n${tail(child.stderr)}`);
         assert.strictEqual(child.signal, null, `driver killed by ${child.signal}\n${tail(child.stderr)}`);
         assert.strictEqual(child.status, 0, `driver exited with ${child.status}\n${tail(child.stderr)}`);
         const line = child.stdout.split('\n').find((l) => l.startsWith('STRESS-SUMMARY '));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "compiler/common.h"
+#include "compiler/compiler.h"
 #include "strategy/draw/colorrgb_strategy.h"
 #include "strategy/draw/drawbarline_strategy.h"
 #include "strategy/draw/drawicon_strategy.h"
@@ -77,6 +79,38 @@ TEST(StrategyFactoryTest, NamesAreTheFunctionsOfTheNameTable) {
     EXPECT_EQ(std::set<std::string>(kNames.begin(), kNames.end()).size(), 130u);
     for (std::string const& name : kNames) {
         EXPECT_TRUE(Table::Instance()->IsFunction(name)) << name;
+    }
+}
+
+// Through the whole compiler, a call of a name whose class is not built yet
+// ends the run with 10002 naming the function (earlier outputs dropped); a
+// built one never does.
+TEST(StrategyFactoryTest, UnbuiltNamesEndTheRunWith10002) {
+    std::vector<std::map<std::string, std::string>> const rows = {
+        {{"o", "1"}, {"h", "2"}, {"l", "0.5"}, {"c", "1.5"}, {"v", "10"}, {"t", "1500000000000"}},
+        {{"o", "2"}, {"h", "3"}, {"l", "1.5"}, {"c", "2.5"}, {"v", "20"}, {"t", "1500000060000"}},
+    };
+    for (std::string const& name : kNames) {
+        std::vector<int> const counts = Table::Instance()->FunctionParamsCount(name);
+        ASSERT_FALSE(counts.empty()) << name;
+        int const arguments = counts[0] == -1 ? 3 : counts[0];
+        std::string call = name;
+        for (int i = 0; i < arguments; ++i) {
+            call += i == 0 ? "(C" : ",C";
+        }
+        if (arguments > 0) {
+            call += ")";
+        }
+        Compiler compiler("A: C; X: " + call + ";");
+        compiler.Data(rows);
+        ASSERT_EQ(compiler.Compile(), "") << call;
+        std::string const text = compiler.Run();
+        if (Make(name) == nullptr) {
+            EXPECT_EQ(text, "{ \"line\" : 0, \"column\" : 0, \"err_code\" : 10002, \"err_exp\" : "
+                            "\"Method not implemented error. \", \"desc\" : \"" + name + "\" }");
+        } else {
+            EXPECT_EQ(text.rfind("{\"out_vars\":[{\"name\":\"A\"", 0), 0u) << call << ": " << text;
+        }
     }
 }
 

@@ -254,8 +254,9 @@ TEST(StrategyRulesTest, SeriesWindow) {
         {5, 0, 0.0, 0, 0},
         {5, 0, -1.0, 0, 0},
         {5, 0, M, 0, 0},
-        {5, 0, -1e300, 0, 0},  // start far past i: empty, not wrapped
-        {5, 0, -kInf, 0, 0},
+        {5, 0, -1e300, 0, 6},  // start past the int range: INT_MIN, so from the first bar
+        {5, 0, -kInf, 0, 6},
+        {5, 0, -2147483000.0, 0, 0},  // start far past i but inside the int range: empty
         {5, 2, 10.0, 2, 4},    // cut at the first valid bar
         {5, 2, 1e300, 2, 4},
         {5, 2, kInf, 2, 4},

@@ -100,7 +100,7 @@ TEST(WindowAverageTest, Examples) {
         {"MA", {1, 2, 3, 4}, S({2, 2}), {1, 1.5}},  // as long as the shorter
         {"MA", {1, 2, 3}, S({}), {}},
         {"MA", {M, 2, 4, 6}, S({M, M, 9, 9}), {M, M, 3, 4}},  // N never decides the first bar
-        {"MA", {1, 2, 3, 4}, S({kNan, 1e300, -1e300, 1e10}), {1, 1.5, M, 2.5}},
+        {"MA", {1, 2, 3, 4}, S({kNan, 1e300, -1e300, 1e10}), {1, 1.5, 2, 2.5}},
         {"MA", {1, kNan, 3, 4}, S({1, 1, 1, 2}), {1, kNan, 3, 3.5}},
         // WMA: weights 1..N from the oldest bar.
         {"WMA", {1, 2, 3, 4}, DataExt(3.0), {M, M, 14.0 / 6, 20.0 / 6}},

@@ -1,7 +1,11 @@
 // Output records and the result JSON text.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -68,6 +72,35 @@ TEST(ResultJson, ExactText) {
         std::string json = result.JsonString();
         EXPECT_EQ(json, c.expected);
         EXPECT_TRUE(json_check::IsValid(json)) << json;
+    }
+}
+
+// Every finite double comes out exactly as std::to_string writes it (the C
+// locale's "%f"), whatever its magnitude and rounding.
+TEST(ResultJson, NumbersAreWrittenAsToStringWritesThem) {
+    std::vector<double> values = {0.0, -0.0, 0.5e-6, -0.5e-6, 1.5e-6, 2.5e-6, 0.0000005000000001,
+                                  0.1, 0.125, 1e-7, 123456.0000005, 9007199254740993.0,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::lowest(),
+                                  std::numeric_limits<double>::denorm_min()};
+    std::mt19937_64 random(20261231);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = random();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value)) {
+            values.push_back(value);
+        }
+        // Decimal-looking values near the sixth decimal, where rounding decides.
+        const double scaled = static_cast<double>(static_cast<std::int64_t>(random() % 20000001) -
+                                                  10000000) / 1e7;
+        values.push_back(scaled);
+        values.push_back(scaled * 1e6 + 0.5e-6);
+    }
+    for (double value : values) {
+        VarModel var("X", std::vector<double>{value}, {});
+        EXPECT_EQ(var.JsonString(), "{\"name\":\"X\",\"datas\":[" + std::to_string(value) +
+                                        "],\"draw\":" + kEmptyDraw + ",\"properties\":[]}");
     }
 }
 

@@ -110,13 +110,8 @@ StrategyRules::Window StrategyRules::CountWindow(std::size_t i, std::size_t firs
 }
 
 StrategyRules::Window StrategyRules::SeriesWindow(std::size_t i, std::size_t first, double period) {
-    double const start = static_cast<double>(i) - period + 1.0;
-    // Compared as doubles, so no start is converted out of range; inside the
-    // int range this is the truncation of ToInt.
-    if (std::isnan(start) || start < static_cast<double>(first)) {
-        return first > i ? Window{i + 1, i + 1} : Window{first, i + 1};
-    }
-    if (start >= static_cast<double>(i) + 1.0) {
+    std::int64_t const start = IntWindowStart(static_cast<double>(i) - period + 1.0, first);
+    if (start > static_cast<std::int64_t>(i)) {
         return Window{i + 1, i + 1};
     }
     return Window{static_cast<std::size_t>(start), i + 1};

@@ -128,10 +128,10 @@ public:
     // would reach back before it. Empty for count 0 or i before `first`.
     static Window CountWindow(std::size_t i, std::size_t first, std::uint64_t count);
     // The window of bar i for a period read from a series: it starts at
-    // i - period + 1, computed in double precision and truncated toward zero,
-    // raised to `first`, and ends at i. Empty when the start lies after i (a
-    // period of 0 or less, or kNoValue), however far after. A NaN period, or
-    // one so large that the start lies before `first`, starts it at `first`.
+    // IntWindowStart(i - period + 1) and ends at i. Empty when the start lies
+    // after i (a period of 0 or less, or kNoValue). A NaN period, or a start
+    // outside the int range either way, reads as INT_MIN: the window then
+    // begins at `first`, as the plain int conversion of x86 gives.
     static Window SeriesWindow(std::size_t i, std::size_t first, double period);
     // A window start computed in double precision and taken as an int, the
     // way the condition functions read a start from a series: truncated by
