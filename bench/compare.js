@@ -29,18 +29,11 @@ function parseArgs() {
 }
 
 function loadModule() {
-  const candidates = [path.join(__dirname, '..'), path.join(__dirname, '..', 'build', 'Release', 'addon.node')];
-  const errors = [];
-  for (const candidate of candidates) {
-    try {
-      const mod = require(candidate);
-      if (mod && typeof mod.NodeCompiler === 'function') return mod.NodeCompiler;
-      errors.push(`${candidate}: no NodeCompiler`);
-    } catch (err) {
-      errors.push(`${candidate}: ${err.message.split('\n')[0]}`);
-    }
+  try {
+    return require(path.join(__dirname, '..')).NodeCompiler;
+  } catch (err) {
+    throw new Error(`the native module is not loadable (build it with npm install): ${err.message.split('\n')[0]}`);
   }
-  throw new Error('the native module is not loadable (build it with npm install):\n  ' + errors.join('\n  '));
 }
 
 function loadLibraries() {

@@ -35,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {&kAwkward, 1440},
     };
     for (auto const& run : runs) {
-        fuzz::Rows rows = *run.rows;
-        compiler.Data(rows);
+        compiler.Data(*run.rows);
         compiler.Period(run.period);
         fuzz::CheckJson(compiler.Run(), false, "Run", formula);
     }

@@ -37,6 +37,9 @@ Rows AwkwardBars() {
     return rows;
 }
 
+namespace {
+
+// True when `text` is well-formed UTF-8.
 bool IsUtf8(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size()) {
@@ -76,6 +79,8 @@ bool IsUtf8(const std::string& text) {
     }
     return true;
 }
+
+}  // namespace
 
 void CheckJson(const std::string& text, bool allow_empty, const char* what,
                const std::string& formula) {

@@ -16,9 +16,6 @@ using Rows = std::vector<Row>;
 // times.
 Rows AwkwardBars();
 
-// True when `text` is well-formed UTF-8.
-bool IsUtf8(const std::string& text);
-
 // Aborts, printing `what` and `text`, unless `text` is a JSON object.
 // `allow_empty` admits the empty string (a successful compilation). The
 // module copies the formula's bytes into names and descriptions unchanged, so

@@ -8,7 +8,9 @@
 
 const fs = require('fs');
 const path = require('path');
-const { spawnSync } = require('child_process');
+const { step } = require('./step');
+
+const prefix = path.dirname(path.dirname(process.execPath));
 
 function findNodeGyp() {
   const candidates = [];
@@ -19,7 +21,6 @@ function findNodeGyp() {
   if (npmCli) {
     candidates.push(path.join(path.dirname(npmCli), '..', 'node_modules', 'node-gyp', 'bin', 'node-gyp.js'));
   }
-  const prefix = path.dirname(path.dirname(process.execPath));
   candidates.push(
     path.join(prefix, 'lib', 'node_modules', 'npm', 'node_modules', 'node-gyp', 'bin', 'node-gyp.js'),
     path.join(path.dirname(process.execPath), 'node_modules', 'npm', 'node_modules', 'node-gyp', 'bin', 'node-gyp.js'),
@@ -34,42 +35,28 @@ function findNodeGyp() {
   }
 }
 
-// The prefix whose include/node holds headers of exactly this Node.js.
-function localHeaders() {
-  const prefix = path.dirname(path.dirname(process.execPath));
+// Whether prefix/include/node holds headers of exactly this Node.js.
+function localHeadersMatch() {
   const dir = path.join(prefix, 'include', 'node');
   try {
-    if (!fs.existsSync(path.join(dir, 'node.h'))) return null;
+    if (!fs.existsSync(path.join(dir, 'node.h'))) return false;
     const text = fs.readFileSync(path.join(dir, 'node_version.h'), 'utf8');
     const part = (name) => (text.match(new RegExp(`#define ${name} (\\d+)`)) || [])[1];
     const version = `${part('NODE_MAJOR_VERSION')}.${part('NODE_MINOR_VERSION')}.${part('NODE_PATCH_VERSION')}`;
-    return version === process.versions.node ? prefix : null;
+    return version === process.versions.node;
   } catch {
-    return null;
+    return false;
   }
 }
 
-function main() {
-  const nodeGyp = findNodeGyp();
-  if (!nodeGyp) {
-    console.error('addon: node-gyp not found (it ships with npm); cannot build the module');
-    return 1;
-  }
-  const args = [nodeGyp, 'rebuild', '--jobs=max'];
-  const prefix = localHeaders();
-  if (prefix) {
-    args.push(`--nodedir=${prefix}`);
-    console.log(`addon: building against the Node.js headers in ${path.join(prefix, 'include', 'node')}`);
-  }
-  const result = spawnSync(process.execPath, args, {
-    cwd: path.resolve(__dirname, '..'),
-    stdio: 'inherit',
-  });
-  if (result.error) {
-    console.error(`addon: ${result.error.message}`);
-    return 1;
-  }
-  return result.status === null ? 1 : result.status;
+const nodeGyp = findNodeGyp();
+if (!nodeGyp) {
+  console.error('addon: node-gyp not found (it ships with npm); cannot build the module');
+  process.exit(1);
 }
-
-process.exitCode = main();
+const args = [nodeGyp, 'rebuild', '--jobs=max'];
+if (localHeadersMatch()) {
+  args.push(`--nodedir=${prefix}`);
+  console.log(`addon: building against the Node.js headers in ${path.join(prefix, 'include', 'node')}`);
+}
+step(process.execPath, args);

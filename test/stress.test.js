@@ -16,20 +16,7 @@ const DRIVER_FLAG = '--driver';
 const DRIVER_TIMEOUT_MS = 120000;
 
 function loadNodeCompiler() {
-  const root = path.join(__dirname, '..');
-  const errors = [];
-  for (const candidate of [root, path.join(root, 'build', 'Release', 'addon.node')]) {
-    try {
-      const mod = require(candidate);
-      if (mod && typeof mod.NodeCompiler === 'function') return mod.NodeCompiler;
-      errors.push(`${candidate}: no NodeCompiler export`);
-    } catch (err) {
-      errors.push(`${candidate}: ${err.message}`);
-    }
-  }
-  const err = new Error('native module not loadable:\n' + errors.join('\n'));
-  err.code = 'NO_MODULE';
-  throw err;
+  return require(path.join(__dirname, '..')).NodeCompiler;
 }
 
 // ---------------------------------------------------------------- driver --

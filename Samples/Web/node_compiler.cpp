@@ -145,15 +145,14 @@ NodeCompiler* Self(v8::FunctionCallbackInfo<v8::Value> const& args) {
     return node::ObjectWrap::Unwrap<NodeCompiler>(holder);
 }
 
-bool RowsArgument(v8::FunctionCallbackInfo<v8::Value> const& args, char const* method,
-                  std::optional<BarRows>* rows) {
+std::optional<BarRows> RowsArgument(v8::FunctionCallbackInfo<v8::Value> const& args,
+                                   char const* method) {
     if (!args[0]->IsArray()) {
         ThrowTypeError(args.GetIsolate(),
                        std::string(method) + ": bars must be an array of bar objects");
-        return false;
+        return std::nullopt;
     }
-    *rows = CovertVectorFromLocalArray(args[0].As<v8::Array>(), args.GetIsolate());
-    return rows->has_value();
+    return CovertVectorFromLocalArray(args[0].As<v8::Array>(), args.GetIsolate());
 }
 
 }  // namespace
@@ -278,8 +277,8 @@ void NodeCompiler::SetData(v8::FunctionCallbackInfo<v8::Value> const& args) {
     NodeCompiler* self = Self(args);
     if (self == nullptr) return;
     Guarded(args.GetIsolate(), [&] {
-        std::optional<BarRows> rows;
-        if (!RowsArgument(args, "SetData", &rows)) return;
+        std::optional<BarRows> rows = RowsArgument(args, "SetData");
+        if (!rows) return;
         self->_SetData(std::move(*rows));
     });
 }
@@ -288,8 +287,8 @@ void NodeCompiler::AppendData(v8::FunctionCallbackInfo<v8::Value> const& args) {
     NodeCompiler* self = Self(args);
     if (self == nullptr) return;
     Guarded(args.GetIsolate(), [&] {
-        std::optional<BarRows> rows;
-        if (!RowsArgument(args, "AppendData", &rows)) return;
+        std::optional<BarRows> rows = RowsArgument(args, "AppendData");
+        if (!rows) return;
         // Only the value true itself puts the rows in front.
         bool const front = args[1]->IsTrue();
         self->_AppendData(std::move(*rows), front);

@@ -56,12 +56,8 @@ Table::Table() {
     }
 }
 
-Table::~Table() {
-    mProperties.clear();
-    mStatics.clear();
-    mDraws.clear();
-    mFunctions.clear();
-}
+// The maps go in reverse order of declaration.
+Table::~Table() = default;
 
 bool Table::IsFunction(std::string name) const { return mFunctions.count(name) != 0; }
 
@@ -77,4 +73,21 @@ std::vector<int> Table::FunctionParamsCount(std::string name) const {
         return {};
     }
     return it->second;
+}
+
+bool Table::AllowsParamsCount(std::string const& name, std::size_t count) const {
+    auto it = mFunctions.find(name);
+    if (it == mFunctions.end()) {
+        return false;
+    }
+    for (int allowed : it->second) {
+        if (allowed == -1) {
+            // Any odd count of at least 3; decides on its own.
+            return count >= 3 && count % 2 == 1;
+        }
+        if (allowed >= 0 && static_cast<std::size_t>(allowed) == count) {
+            return true;
+        }
+    }
+    return false;
 }

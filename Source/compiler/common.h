@@ -4,6 +4,7 @@
 #ifndef FORMULA_COMPILER_COMMON_H
 #define FORMULA_COMPILER_COMMON_H
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ public:
     // Allowed argument counts in stored order; -1 stands for any odd count
     // of at least 3. Empty when `name` is not a function.
     std::vector<int> FunctionParamsCount(std::string name) const;
+    // Whether `name` may be called with `count` arguments: an entry equals
+    // `count`, or an entry -1, met before any match, and `count` is odd and
+    // at least 3. The one rule of the check and the evaluator.
+    bool AllowsParamsCount(std::string const& name, std::size_t count) const;
 
     Table(Table const&) = delete;
     Table& operator=(Table const&) = delete;

@@ -40,11 +40,7 @@ Compiler::Compiler(std::string source)
 
 Compiler::~Compiler() = default;
 
-void Compiler::Data(std::vector<std::map<std::string, std::string>> const& rows) {
-    if (&rows != &data_) {
-        data_ = rows;
-    }
-}
+void Compiler::Data(std::vector<std::map<std::string, std::string>> const& rows) { data_ = rows; }
 
 void Compiler::Period(std::uint64_t period) {
     if (evaluator_) {
@@ -63,9 +59,6 @@ std::string Compiler::Compile() {
         }
         Parser parser;
         std::shared_ptr<AstNode> root = parser.Analyze(reader);
-        if (!root) {
-            root = AstNode::Create(AstNode::Root, "Root");
-        }
         if (debug_) {
             root->Dump();
         }
@@ -87,7 +80,8 @@ std::string Compiler::Compile() {
 }
 
 std::string Compiler::Run() {
-    if (!evaluator_ || !root_) {
+    // The evaluator and the tree are replaced together.
+    if (!evaluator_) {
         if (!compile_error_.empty()) {
             return compile_error_;
         }

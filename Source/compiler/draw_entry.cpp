@@ -36,16 +36,8 @@ DrawEntry::DrawEntry(std::string name, std::vector<StickLineEntry> sticks)
 
 namespace {
 
-// "[a,b,c]" from records that append their own JSON object.
-template <typename Entry>
-void AppendList(std::string& out, std::vector<Entry> const& entries) {
-    out += '[';
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i > 0) out += ',';
-        entries[i].AppendJson(out);
-    }
-    out += ']';
-}
+// Entry records append their own JSON object.
+const auto kRecord = [](std::string& out, auto const& record) { record.AppendJson(out); };
 
 // A candle: its keys in the map's own (ascending) order.
 void AppendCandle(std::string& out, std::map<std::string, double> const& candle) {
@@ -92,21 +84,18 @@ void DrawEntry::AppendJson(std::string& out) const {
     JsonWriter::AppendQuoted(out, draw_text);
     out += ",\"draw_type\":";
     out += std::to_string(draw_type);
-    out += ",\"draw_kline_datas\":[";
-    for (std::size_t i = 0; i < draw_kline_datas.size(); ++i) {
-        if (i > 0) out += ',';
-        AppendCandle(out, draw_kline_datas[i]);
-    }
-    out += "],\"draw_positions\":";
-    AppendList(out, draw_positions);
+    out += ",\"draw_kline_datas\":";
+    JsonWriter::AppendArray(out, draw_kline_datas, AppendCandle);
+    out += ",\"draw_positions\":";
+    JsonWriter::AppendArray(out, draw_positions, kRecord);
     out += ",\"part_lines\":";
-    AppendList(out, part_lines);
+    JsonWriter::AppendArray(out, part_lines, kRecord);
     out += ",\"draw_numbers\":";
-    AppendList(out, draw_numbers);
+    JsonWriter::AppendArray(out, draw_numbers, kRecord);
     out += ",\"draw_sls\":";
-    AppendList(out, draw_sls);
+    JsonWriter::AppendArray(out, draw_sls, kRecord);
     out += ",\"stick_lines\":";
-    AppendList(out, stick_lines);
+    JsonWriter::AppendArray(out, stick_lines, kRecord);
     out += " }";
 }
 

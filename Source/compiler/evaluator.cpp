@@ -52,8 +52,14 @@ void UseValue(DataExt const& value, std::size_t rows, Operand& operand) {
     }
 }
 
-void PrintMissing(std::string const& name) {
-    std::cout << "Can not found var : " << name << std::endl;
+// The stored value of a variable, or null after the missing-variable message.
+DataExt const* StoredValue(Environment const& environment, std::string const& name) {
+    auto found = environment.variables.find(name);
+    if (found == environment.variables.end()) {
+        std::cout << "Can not found var : " << name << std::endl;
+        return nullptr;
+    }
+    return &found->second;
 }
 
 // The value of a subtree is built straight into heap memory (a prvalue
@@ -70,12 +76,9 @@ FORMULA_NOINLINE void LoadOperand(Evaluator& evaluator, std::shared_ptr<AstNode>
     if (node && node->type_ == AstNode::Identifier) {
         // Nothing writes a variable while an expression is evaluated, so the
         // stored value can be read where it is instead of copied.
-        auto found = environment.variables.find(node->text_);
-        if (found == environment.variables.end()) {
-            PrintMissing(node->text_);
-            return;
+        if (DataExt const* stored = StoredValue(environment, node->text_)) {
+            UseValue(*stored, rows, operand);
         }
-        UseValue(found->second, rows, operand);
         return;
     }
     std::unique_ptr<DataExt> value = EvaluateOnHeap(evaluator, node);
@@ -89,16 +92,6 @@ FORMULA_NOINLINE void LoadOperand(Evaluator& evaluator, std::shared_ptr<AstNode>
     operand.size = operand.owned.size();
 }
 
-// Operator nodes have two children; a missing one reads as an empty operand.
-std::shared_ptr<AstNode> const& Child(AstNode const& node, std::size_t index) {
-    static const std::shared_ptr<AstNode> kNone;
-    auto it = node.children_.begin();
-    for (std::size_t i = 0; i < index && it != node.children_.end(); ++i) {
-        ++it;
-    }
-    return it == node.children_.end() ? kNone : *it;
-}
-
 // The frame shared by the six operators: both operands always evaluated, left
 // first; the result runs while both have elements; a no-value marker on
 // either side gives the marker.
@@ -107,13 +100,14 @@ DataExt Binary(Evaluator& evaluator, std::shared_ptr<AstNode> const& node,
                Operation operation) {
     Operand left;
     Operand right;
-    LoadOperand(evaluator, Child(*node, 0), left);
-    LoadOperand(evaluator, Child(*node, 1), right);
+    // A missing child reads as an empty operand.
+    LoadOperand(evaluator, node->ChildAtIndex(0), left);
+    LoadOperand(evaluator, node->ChildAtIndex(1), right);
     const std::size_t length = std::min(left.size, right.size);
     // Reuse the left operand's buffer when it owns one; each element is read
     // before it is overwritten.
     std::vector<double> out;
-    if (left.stride == 1 && !left.owned.empty() && left.data == left.owned.data()) {
+    if (!left.owned.empty()) {
         out = std::move(left.owned);
     } else {
         out.resize(length);
@@ -125,18 +119,6 @@ DataExt Binary(Evaluator& evaluator, std::shared_ptr<AstNode> const& node,
     }
     out.resize(length);
     return DataExt(std::move(out));
-}
-
-bool CountAllowed(std::vector<int> const& counts, std::size_t count) {
-    for (int allowed : counts) {
-        if (allowed == -1) {
-            return count >= 3 && count % 2 == 1;
-        }
-        if (allowed >= 0 && static_cast<std::size_t>(allowed) == count) {
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -220,12 +202,8 @@ DataExt Evaluator::Evaluate(std::shared_ptr<AstNode> const& node) {
         case AstNode::PropertyLiteral:
             return DataExt(node->text_);
         case AstNode::Identifier: {
-            auto found = environment_.variables.find(node->text_);
-            if (found == environment_.variables.end()) {
-                PrintMissing(node->text_);
-                return DataExt();
-            }
-            return found->second;
+            DataExt const* stored = StoredValue(environment_, node->text_);
+            return stored != nullptr ? *stored : DataExt();
         }
         case AstNode::Static:
             return Static(node);
@@ -262,7 +240,7 @@ DataExt Evaluator::Call(std::string const& name, std::shared_ptr<AstNode> const&
     }
     // Every Exec reads its arguments by position, trusting the allowed counts;
     // a tree that bypassed the check must not reach it with another count.
-    if (!CountAllowed(table_->FunctionParamsCount(name), args.size())) {
+    if (!table_->AllowsParamsCount(name, args.size())) {
         const LineInfo where = node ? node->line_info_ : LineInfo();
         Exception::ThrowException(where.line, where.column, name, ERR_PARAMS_LENGTH_DIFFERENT);
     }
@@ -317,11 +295,6 @@ DataExt Evaluator::Or(std::shared_ptr<AstNode> const& node) {
 }
 
 DataExt Evaluator::Static(std::shared_ptr<AstNode> const& node) {
-    DataExt value;
-    if (node && node->type_ == AstNode::Static) {
-        value.setRawData(std::vector<double>(environment_.rows.size(), kNoValue));
-    } else {
-        value.setRawData(std::vector<double>());
-    }
-    return value;
+    const bool constant = node && node->type_ == AstNode::Static;
+    return DataExt(std::vector<double>(constant ? environment_.rows.size() : 0, kNoValue));
 }

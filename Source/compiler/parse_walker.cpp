@@ -50,26 +50,9 @@ bool ParseWalker::LookupVariale(std::shared_ptr<AstNode> node) {
 
 bool ParseWalker::LookupFunction(std::shared_ptr<AstNode> node) {
     for (auto const& child : node->children_) {
-        if (child->type_ == AstNode::Fun) {
-            const std::vector<int> counts = table_->FunctionParamsCount(child->text_);
-            const std::size_t n = child->children_.size();
-            bool accepted = false;
-            for (int count : counts) {
-                if (count == -1) {
-                    // Any odd count of at least 3; decides on its own.
-                    if (n % 2 == 1 && n >= 3) {
-                        accepted = true;
-                    }
-                    break;
-                }
-                if (count >= 0 && n == static_cast<std::size_t>(count)) {
-                    accepted = true;
-                    break;
-                }
-            }
-            if (!accepted) {
-                ThrowException(child, ERR_PARAMS_LENGTH_DIFFERENT);
-            }
+        if (child->type_ == AstNode::Fun &&
+            !table_->AllowsParamsCount(child->text_, child->children_.size())) {
+            ThrowException(child, ERR_PARAMS_LENGTH_DIFFERENT);
         }
         LookupFunction(child);
     }

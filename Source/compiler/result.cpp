@@ -14,12 +14,10 @@ std::string Result::JsonString() const {
 }
 
 void Result::AppendJson(std::string& out) const {
-    out += "{\"out_vars\":[";
-    for (std::size_t i = 0; i < out_vars.size(); ++i) {
-        if (i > 0) out += ',';
-        out_vars[i].AppendJson(out);
-    }
-    out += "],\"error_info\":";
+    out += "{\"out_vars\":";
+    JsonWriter::AppendArray(out, out_vars,
+                            [](std::string& text, VarModel const& var) { var.AppendJson(text); });
+    out += ",\"error_info\":";
     JsonWriter::AppendQuoted(out, error_info);
     out += '}';
 }

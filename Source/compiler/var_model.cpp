@@ -19,17 +19,11 @@ std::string VarModel::JsonString() const {
 void VarModel::AppendJson(std::string& out) const {
     out += "{\"name\":";
     JsonWriter::AppendQuoted(out, name);
-    out += ",\"datas\":[";
-    for (std::size_t i = 0; i < datas.size(); ++i) {
-        if (i > 0) out += ',';
-        JsonWriter::AppendDouble(out, datas[i]);
-    }
-    out += "],\"draw\":";
+    out += ",\"datas\":";
+    JsonWriter::AppendArray(out, datas, JsonWriter::AppendDouble);
+    out += ",\"draw\":";
     draw.AppendJson(out);
-    out += ",\"properties\":[";
-    for (std::size_t i = 0; i < properties.size(); ++i) {
-        if (i > 0) out += ',';
-        JsonWriter::AppendQuoted(out, properties[i]);
-    }
-    out += "]}";
+    out += ",\"properties\":";
+    JsonWriter::AppendArray(out, properties, JsonWriter::AppendQuoted);
+    out += '}';
 }

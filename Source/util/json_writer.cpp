@@ -33,13 +33,6 @@ void JsonWriter::AppendQuoted(std::string& out, const std::string& text) {
     out += '"';
 }
 
-std::string JsonWriter::Quoted(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    AppendQuoted(out, text);
-    return out;
-}
-
 void JsonWriter::AppendDouble(std::string& out, double value) {
     if (!std::isfinite(value)) {
         out += "null";

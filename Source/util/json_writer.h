@@ -1,5 +1,6 @@
-// The one place that writes JSON scalars: every JSON text the module emits
-// (errors, results, drawings) goes through these so it always parses.
+// The one place that writes JSON scalars and arrays: every JSON text the
+// module emits (errors, results, drawings) goes through these so it always
+// parses.
 #ifndef FORMULA_UTIL_JSON_WRITER_H
 #define FORMULA_UTIL_JSON_WRITER_H
 
@@ -12,11 +13,22 @@ public:
     static void AppendEscaped(std::string& out, const std::string& text);
     // Appends "text" with the escaping above.
     static void AppendQuoted(std::string& out, const std::string& text);
-    static std::string Quoted(const std::string& text);
     // Appends a double exactly as std::to_string writes it (fixed, six
     // decimals, C locale); NaN and infinities are written as null.
     static void AppendDouble(std::string& out, double value);
     static std::string Double(double value);
+    // Appends "[a,b,c]", each element written by append(out, element).
+    template <typename Items, typename Append>
+    static void AppendArray(std::string& out, Items const& items, Append append) {
+        out += '[';
+        bool first = true;
+        for (auto const& item : items) {
+            if (!first) out += ',';
+            first = false;
+            append(out, item);
+        }
+        out += ']';
+    }
 };
 
 #endif

@@ -11,9 +11,11 @@
 #include "compiler/evaluator.h"
 #include "compiler/exception.h"
 #include "compiler/parser.h"
+#include "support/error_json.h"
 
 namespace {
 
+using error_json::ErrorJson;
 using Node = std::shared_ptr<AstNode>;
 
 Node Make(AstNode::Type type, std::string const& text, std::initializer_list<Node> children = {}) {
@@ -113,9 +115,7 @@ TEST(Evaluator, UnknownFunctionRaisesAfterItsArgumentsAndKeepsEarlierVariables) 
         FAIL() << "no exception";
     } catch (Exception const& error) {
         EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Can not found var : Y\n");
-        EXPECT_EQ(error.ToString(),
-                  "{ \"line\" : 0, \"column\" : 0, \"err_code\" : 10002, \"err_exp\" : "
-                  "\"Method not implemented error. \", \"desc\" : \"NOPE\" }");
+        EXPECT_EQ(error.ToString(), ErrorJson(0, 0, 10002, "NOPE"));
     }
     auto const& variables = evaluator.GetEnvironment().variables;
     ASSERT_EQ(variables.count("A"), 1u);

@@ -7,9 +7,11 @@
 
 #include "compiler/parser.h"
 #include "front_helpers.h"
+#include "support/error_json.h"
 
 namespace {
 
+using error_json::ErrorJson;
 using front_test::CheckError;
 
 std::string Repeat(std::string const& piece, int count) {
@@ -33,16 +35,12 @@ TEST(DeepInputTest, BoundIsSeveralHundredLevels) {
 }
 
 TEST(DeepInputTest, MillionOpeningParentheses) {
-    EXPECT_EQ(CheckError("X:" + Repeat("(", 1000000)),
-              "{ \"line\" : 1, \"column\" : 255, \"err_code\" : 10006, \"err_exp\" : \"Illegal "
-              "expression. \", \"desc\" : \"(\" }");
+    EXPECT_EQ(CheckError("X:" + Repeat("(", 1000000)), ErrorJson(1, 255, 10006, "("));
 }
 
 TEST(DeepInputTest, LongChainOfAdditions) {
     // The chain's node for the 253rd "+" would stand below level 256.
-    EXPECT_EQ(CheckError(Chain(200000)),
-              "{ \"line\" : 1, \"column\" : 507, \"err_code\" : 10006, \"err_exp\" : \"Illegal "
-              "expression. \", \"desc\" : \"+\" }");
+    EXPECT_EQ(CheckError(Chain(200000)), ErrorJson(1, 507, 10006, "+"));
 }
 
 TEST(DeepInputTest, TreesAtTheBoundCompile) {
@@ -50,9 +48,7 @@ TEST(DeepInputTest, TreesAtTheBoundCompile) {
     EXPECT_EQ(CheckError(Chain(kMaxTreeDepth - 4)), "");
     EXPECT_NE(CheckError(Chain(kMaxTreeDepth - 3)), "");
     EXPECT_EQ(CheckError(Nested(kMaxTreeDepth - 4)), "");
-    EXPECT_EQ(CheckError(Nested(kMaxTreeDepth - 3)),
-              "{ \"line\" : 1, \"column\" : 255, \"err_code\" : 10006, \"err_exp\" : \"Illegal "
-              "expression. \", \"desc\" : \"1\" }");
+    EXPECT_EQ(CheckError(Nested(kMaxTreeDepth - 3)), ErrorJson(1, 255, 10006, "1"));
 }
 
 TEST(DeepInputTest, DeepestTreePrints) {

@@ -9,9 +9,11 @@
 #include "compiler/token.h"
 #include "compiler/token_reader.h"
 #include "front_helpers.h"
+#include "support/error_json.h"
 
 namespace {
 
+using error_json::ErrorJson;
 using front_test::Tokens;
 
 struct TokenCase {
@@ -130,35 +132,21 @@ TEST_P(LexerErrors, ExactErrorJson) {
 INSTANTIATE_TEST_SUITE_P(
     Formulas, LexerErrors,
     testing::Values(
-        ErrorCase{"X:1;$", "{ \"line\" : 1, \"column\" : 4, \"err_code\" : 10005, \"err_exp\" : "
-                           "\"Illegal character. \", \"desc\" : \"$\" }"},
-        ErrorCase{"$", "{ \"line\" : 0, \"column\" : 0, \"err_code\" : 10005, \"err_exp\" : "
-                       "\"Illegal character. \", \"desc\" : \"$\" }"},
-        ErrorCase{"'abc", "{ \"line\" : 0, \"column\" : 0, \"err_code\" : 10005, \"err_exp\" : "
-                          "\"Illegal character. \", \"desc\" : \"unknown\" }"},
-        ErrorCase{"X:'abc", "{ \"line\" : 1, \"column\" : 2, \"err_code\" : 10005, \"err_exp\" : "
-                            "\"Illegal character. \", \"desc\" : \":\" }"},
+        ErrorCase{"X:1;$", ErrorJson(1, 4, 10005, "$")},
+        ErrorCase{"$", ErrorJson(0, 0, 10005, "$")},
+        ErrorCase{"'abc", ErrorJson(0, 0, 10005, "unknown")},
+        ErrorCase{"X:'abc", ErrorJson(1, 2, 10005, ":")},
         // The last token before the open literal has an empty text.
-        ErrorCase{"X:'';\nY:'", "{ \"line\" : 2, \"column\" : 2, \"err_code\" : 10005, "
-                                "\"err_exp\" : \"Illegal character. \", \"desc\" : \":\" }"},
-        ErrorCase{"X:'' '", "{ \"line\" : 1, \"column\" : 2, \"err_code\" : 10005, "
-                            "\"err_exp\" : \"Illegal character. \", \"desc\" : \"unknown\" }"},
+        ErrorCase{"X:'';\nY:'", ErrorJson(2, 2, 10005, ":")},
+        ErrorCase{"X:'' '", ErrorJson(1, 2, 10005, "unknown")},
         // The column is the last token's column plus its length, on its line.
-        ErrorCase{"MA5:=MA(C,5);\n  X:MA5 # 2;",
-                  "{ \"line\" : 2, \"column\" : 7, \"err_code\" : 10005, \"err_exp\" : "
-                  "\"Illegal character. \", \"desc\" : \"#\" }"},
+        ErrorCase{"MA5:=MA(C,5);\n  X:MA5 # 2;", ErrorJson(2, 7, 10005, "#")},
         // The description is escaped: the JSON text stays valid.
-        ErrorCase{"X:\"", "{ \"line\" : 1, \"column\" : 2, \"err_code\" : 10005, \"err_exp\" : "
-                          "\"Illegal character. \", \"desc\" : \"\\\"\" }"},
-        ErrorCase{"X:\\", "{ \"line\" : 1, \"column\" : 2, \"err_code\" : 10005, \"err_exp\" : "
-                          "\"Illegal character. \", \"desc\" : \"\\\\\" }"},
-        ErrorCase{"X:\x01", "{ \"line\" : 1, \"column\" : 2, \"err_code\" : 10005, \"err_exp\" : "
-                            "\"Illegal character. \", \"desc\" : \"\\u0001\" }"},
-        ErrorCase{"X:\x0c", "{ \"line\" : 1, \"column\" : 2, \"err_code\" : 10005, \"err_exp\" : "
-                            "\"Illegal character. \", \"desc\" : \"\\f\" }"},
-        ErrorCase{std::string("X:\0", 3),
-                  "{ \"line\" : 1, \"column\" : 2, \"err_code\" : 10005, \"err_exp\" : "
-                  "\"Illegal character. \", \"desc\" : \"\\u0000\" }"}));
+        ErrorCase{"X:\"", ErrorJson(1, 2, 10005, "\\\"")},
+        ErrorCase{"X:\\", ErrorJson(1, 2, 10005, "\\\\")},
+        ErrorCase{"X:\x01", ErrorJson(1, 2, 10005, "\\u0001")},
+        ErrorCase{"X:\x0c", ErrorJson(1, 2, 10005, "\\f")},
+        ErrorCase{std::string("X:\0", 3), ErrorJson(1, 2, 10005, "\\u0000")}));
 
 // Every byte that starts no token raises 10005 with that byte as description;
 // every other byte does not (the quote opens a literal, tested above).

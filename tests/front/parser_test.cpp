@@ -7,9 +7,11 @@
 
 #include "compiler/ast_node.h"
 #include "front_helpers.h"
+#include "support/error_json.h"
 
 namespace {
 
+using error_json::ErrorJson;
 using front_test::Parse;
 using front_test::ParseError;
 using front_test::Tree;
@@ -260,12 +262,6 @@ TEST_P(ParserErrors, ExactErrorJson) {
     EXPECT_EQ(ParseError(GetParam().text), GetParam().json) << "formula: " << GetParam().text;
 }
 
-#define ERR(line, column, code, message, desc)                                          \
-    "{ \"line\" : " #line ", \"column\" : " #column ", \"err_code\" : " #code            \
-    ", \"err_exp\" : \"" message "\", \"desc\" : \"" desc "\" }"
-#define E10003 "Right parenthesis required. "
-#define E10006 "Illegal expression. "
-#define E10007 "Illegal statement. "
 
 INSTANTIATE_TEST_SUITE_P(
     Formulas, ParserErrors,
@@ -274,53 +270,49 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"X : 1,;", ""},
         ErrorCase{"X : 1, , COLORRED;", ""},
         // Statement not ended by ";".
-        ErrorCase{"X : 1", ERR(1, 4, 10007, E10007, "1")},
-        ErrorCase{"X : 1, COLORRED", ERR(1, 7, 10007, E10007, "COLORRED")},
-        ErrorCase{"X", ERR(1, 0, 10007, E10007, "X")},
-        ErrorCase{"X : 1 2;", ERR(1, 6, 10007, E10007, "2")},
-        ErrorCase{"X : 1 : 2;", ERR(1, 6, 10007, E10007, ":")},
-        ErrorCase{"MA(C, 5) + 1;", ERR(1, 9, 10007, E10007, "+")},
-        ErrorCase{"MA : 1;", ERR(1, 3, 10007, E10007, ":")},
+        ErrorCase{"X : 1", ErrorJson(1, 4, 10007, "1")},
+        ErrorCase{"X : 1, COLORRED", ErrorJson(1, 7, 10007, "COLORRED")},
+        ErrorCase{"X", ErrorJson(1, 0, 10007, "X")},
+        ErrorCase{"X : 1 2;", ErrorJson(1, 6, 10007, "2")},
+        ErrorCase{"X : 1 : 2;", ErrorJson(1, 6, 10007, ":")},
+        ErrorCase{"MA(C, 5) + 1;", ErrorJson(1, 9, 10007, "+")},
+        ErrorCase{"MA : 1;", ErrorJson(1, 3, 10007, ":")},
         // Assignment to something other than one variable name.
-        ErrorCase{"X + 1 : 2;", ERR(1, 6, 10007, E10007, ":")},
-        ErrorCase{"X > 1 := 2;", ERR(1, 6, 10007, E10007, ":=")},
+        ErrorCase{"X + 1 : 2;", ErrorJson(1, 6, 10007, ":")},
+        ErrorCase{"X > 1 := 2;", ErrorJson(1, 6, 10007, ":=")},
         // Only a function name may be followed by "(".
-        ErrorCase{"X : Y(1);", ERR(1, 4, 10007, E10007, "Y")},
-        ErrorCase{"X : 1(2);", ERR(1, 4, 10007, E10007, "1")},
-        ErrorCase{"X : 'a'(2);", ERR(1, 4, 10007, E10007, "a")},
-        ErrorCase{"X : NULL(2);", ERR(1, 4, 10007, E10007, "NULL")},
-        ErrorCase{"X : 1, COLORRED(2);", ERR(1, 7, 10007, E10007, "COLORRED")},
+        ErrorCase{"X : Y(1);", ErrorJson(1, 4, 10007, "Y")},
+        ErrorCase{"X : 1(2);", ErrorJson(1, 4, 10007, "1")},
+        ErrorCase{"X : 'a'(2);", ErrorJson(1, 4, 10007, "a")},
+        ErrorCase{"X : NULL(2);", ErrorJson(1, 4, 10007, "NULL")},
+        ErrorCase{"X : 1, COLORRED(2);", ErrorJson(1, 7, 10007, "COLORRED")},
         // Statements must start with a variable or a function name.
-        ErrorCase{"1 : 2;", ERR(1, 0, 10006, E10006, "1")},
-        ErrorCase{";", ERR(1, 0, 10006, E10006, ";")},
-        ErrorCase{"X : 1;;", ERR(1, 6, 10006, E10006, ";")},
-        ErrorCase{"X : 1;\n  'a';", ERR(2, 2, 10006, E10006, "a")},
-        ErrorCase{"NULL : 1;", ERR(1, 0, 10006, E10006, "NULL")},
+        ErrorCase{"1 : 2;", ErrorJson(1, 0, 10006, "1")},
+        ErrorCase{";", ErrorJson(1, 0, 10006, ";")},
+        ErrorCase{"X : 1;;", ErrorJson(1, 6, 10006, ";")},
+        ErrorCase{"X : 1;\n  'a';", ErrorJson(2, 2, 10006, "a")},
+        ErrorCase{"NULL : 1;", ErrorJson(1, 0, 10006, "NULL")},
         // Missing operands and right sides; no unary operators.
-        ErrorCase{"X : -C;", ERR(1, 6, 10006, E10006, ";")},
-        ErrorCase{"X : !A;", ERR(1, 4, 10006, E10006, "!")},
-        ErrorCase{"X : ();", ERR(1, 6, 10006, E10006, ";")},
-        ErrorCase{"X : 1 + ;", ERR(1, 8, 10006, E10006, ";")},
-        ErrorCase{"X : 1 * * 2;", ERR(1, 8, 10006, E10006, "*")},
-        ErrorCase{"X :", ERR(1, 2, 10006, E10006, ":")},
-        ErrorCase{"X : 1 +", ERR(1, 6, 10006, E10006, "+")},
-        ErrorCase{"X := ;", ERR(1, 5, 10006, E10006, ";")},
+        ErrorCase{"X : -C;", ErrorJson(1, 6, 10006, ";")},
+        ErrorCase{"X : !A;", ErrorJson(1, 4, 10006, "!")},
+        ErrorCase{"X : ();", ErrorJson(1, 6, 10006, ";")},
+        ErrorCase{"X : 1 + ;", ErrorJson(1, 8, 10006, ";")},
+        ErrorCase{"X : 1 * * 2;", ErrorJson(1, 8, 10006, "*")},
+        ErrorCase{"X :", ErrorJson(1, 2, 10006, ":")},
+        ErrorCase{"X : 1 +", ErrorJson(1, 6, 10006, "+")},
+        ErrorCase{"X := ;", ErrorJson(1, 5, 10006, ";")},
         // Unclosed parentheses: the token after the one found in place of
         // ")", or that one itself when it was the last.
-        ErrorCase{"X : (1 + 2;", ERR(1, 10, 10003, E10003, ";")},
-        ErrorCase{"X : (1 + 2; Y : 3;", ERR(1, 12, 10003, E10003, "Y")},
-        ErrorCase{"X : (1", ERR(1, 5, 10003, E10003, "1")},
-        ErrorCase{"X : MA(C, 5;", ERR(1, 11, 10003, E10003, ";")},
-        ErrorCase{"X : MA(C 5);", ERR(1, 9, 10003, E10003, "5")},
-        ErrorCase{"X : MA(C, 5", ERR(1, 10, 10003, E10003, "5")},
-        ErrorCase{"X : * (;", ERR(1, 7, 10003, E10003, ";")},
+        ErrorCase{"X : (1 + 2;", ErrorJson(1, 10, 10003, ";")},
+        ErrorCase{"X : (1 + 2; Y : 3;", ErrorJson(1, 12, 10003, "Y")},
+        ErrorCase{"X : (1", ErrorJson(1, 5, 10003, "1")},
+        ErrorCase{"X : MA(C, 5;", ErrorJson(1, 11, 10003, ";")},
+        ErrorCase{"X : MA(C 5);", ErrorJson(1, 9, 10003, "5")},
+        ErrorCase{"X : MA(C, 5", ErrorJson(1, 10, 10003, "5")},
+        ErrorCase{"X : * (;", ErrorJson(1, 7, 10003, ";")},
         // The escaped description of a text literal.
-        ErrorCase{"X : 1 'say \"hi\"';", ERR(1, 6, 10007, E10007, "say \\\"hi\\\"")}));
+        ErrorCase{"X : 1 'say \"hi\"';", ErrorJson(1, 6, 10007, "say \\\"hi\\\"")}));
 
-#undef ERR
-#undef E10003
-#undef E10006
-#undef E10007
 
 // The grammar functions can be called on their own.
 TEST(ParserTest, GrammarFunctionsOnTheirOwn) {

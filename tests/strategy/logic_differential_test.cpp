@@ -9,29 +9,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "support/series_check.h"
+
 namespace {
 
-constexpr double M = -100000.0;
-const double kNan = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+using series_check::kInf;
+using series_check::kNan;
+using series_check::M;
+using series_check::Text;
+using series_check::WindowStart;
 
 // ---- The walks as defined -------------------------------------------------
-
-// A double as a 32-bit window start: truncated, INT_MIN when NaN or out of range.
-std::int64_t Start(double x) {
-    if (std::isnan(x) || x <= -2147483649.0 || x >= 2147483648.0) {
-        return INT_MIN;
-    }
-    return static_cast<int>(x);
-}
 
 // EVERY and EXIST with a series N: the window of bar i runs from
 // max(first, int(i - N[i] + 1)) to i; EVERY walks it keeping a run of true bars
@@ -47,7 +40,8 @@ std::vector<double> WalkWindows(std::vector<double> const& x, std::vector<double
             }
             first = static_cast<std::int64_t>(i);
         }
-        std::int64_t const begin = std::max(first, Start(static_cast<double>(i) - n[i] + 1.0));
+        std::int64_t const begin =
+            std::max<std::int64_t>(first, WindowStart(static_cast<double>(i) - n[i] + 1.0));
         double run = 0.0;
         bool any = false;
         for (std::int64_t j = begin; j <= static_cast<std::int64_t>(i); ++j) {
@@ -74,7 +68,8 @@ std::vector<double> WalkLongCross(std::vector<double> const& a, std::vector<doub
             }
             first = static_cast<std::int64_t>(i);
         }
-        std::int64_t const begin = std::max(first, Start(static_cast<double>(i) - n[i]));
+        std::int64_t const begin =
+            std::max<std::int64_t>(first, WindowStart(static_cast<double>(i) - n[i]));
         double count = 0.0;
         for (std::int64_t j = begin; j < static_cast<std::int64_t>(i); ++j) {
             std::size_t const k = static_cast<std::size_t>(j);
@@ -145,21 +140,13 @@ private:
     std::mt19937 random_;
 };
 
-std::string Show(std::vector<double> const& v) {
-    std::string text;
-    for (double d : v) {
-        text += std::to_string(d) + " ";
-    }
-    return text;
-}
-
 TEST(LogicDifferentialTest, EveryAndExistWithSeriesLengthMatchTheWalk) {
     for (unsigned seed = 1; seed <= 3000; ++seed) {
         Inputs inputs(seed);
         std::size_t const bars = inputs.Length(60);
         std::vector<double> const x = inputs.Values(bars);
         std::vector<double> const n = inputs.Lengths(inputs.Length(bars + 2), bars);
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Show(x) + "\nN: " + Show(n));
+        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nN: " + Text(n));
         EXPECT_EQ(Every(DataExt(x), DataExt(n)).getRawData(), WalkWindows(x, n, true));
         EXPECT_EQ(Exist(DataExt(x), DataExt(n)).getRawData(), WalkWindows(x, n, false));
         if (HasFailure()) {
@@ -175,8 +162,8 @@ TEST(LogicDifferentialTest, LongCrossWithSeriesLengthMatchesTheWalk) {
         std::vector<double> const a = inputs.Values(bars);
         std::vector<double> const b = inputs.Values(inputs.Length(bars + 2));
         std::vector<double> const n = inputs.Lengths(inputs.Length(bars + 2), bars);
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nA: " + Show(a) + "\nB: " + Show(b) +
-                     "\nN: " + Show(n));
+        SCOPED_TRACE("seed " + std::to_string(seed) + "\nA: " + Text(a) + "\nB: " + Text(b) +
+                     "\nN: " + Text(n));
         EXPECT_EQ(LongCross(DataExt(a), DataExt(b), DataExt(n)).getRawData(), WalkLongCross(a, b, n));
         if (HasFailure()) {
             return;

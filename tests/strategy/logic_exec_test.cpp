@@ -4,54 +4,25 @@
 // behaviour is in tests/cases/logic_*.cases.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <limits>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "strategy/logic/longcross_strategy.h"
-#include "strategy/util/strategy_factory.h"
+#include "support/series_check.h"
 
 namespace {
 
-constexpr double M = -100000.0;
-const double kNan = std::numeric_limits<double>::quiet_NaN();
-using Series = std::vector<double>;
+using series_check::Call;
+using series_check::kNan;
+using series_check::M;
+using series_check::N;
+using series_check::S;
+using series_check::SameSeries;
+using series_check::Series;
+using series_check::T;
 
-DataExt S(Series values) { return DataExt(std::move(values)); }
-DataExt N(double number) { return DataExt(number); }
-DataExt T(std::string text) { return DataExt(std::move(text)); }
 DataExt D() { return DataExt(DrawEntry("DRAWTEXT", std::vector<DrawPositionEntry>{}, std::string("x"))); }
-
-// Runs one Exec of the named function the way the evaluator does.
-DataExt Call(std::string const& name, std::vector<DataExt> args, Environment& env) {
-    std::unique_ptr<Strategy> strategy(StrategyFactory::StrategyByName(name));
-    if (!strategy) {
-        ADD_FAILURE() << "no class for " << name;
-        return DataExt();
-    }
-    return strategy->Exec(std::move(args), env, nullptr);
-}
-
-// Same bits, or both NaN.
-::testing::AssertionResult SameSeries(Series const& actual, Series const& expected) {
-    bool same = actual.size() == expected.size();
-    for (std::size_t i = 0; same && i < actual.size(); ++i) {
-        same = std::memcmp(&actual[i], &expected[i], sizeof(double)) == 0 ||
-               (std::isnan(actual[i]) && std::isnan(expected[i]));
-    }
-    if (same) {
-        return ::testing::AssertionSuccess();
-    }
-    auto failure = ::testing::AssertionFailure() << "got [";
-    for (double d : actual) failure << " " << d;
-    failure << " ], expected [";
-    for (double d : expected) failure << " " << d;
-    return failure << " ]";
-}
 
 Environment Bars(std::size_t count) {
     Environment env;

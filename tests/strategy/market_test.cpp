@@ -13,10 +13,11 @@
 #include "strategy/market/volumn_strategy.h"
 #include "strategy/util/strategy_factory.h"
 #include "strategy/util/strategy_util.h"
+#include "support/series_check.h"
 
 namespace {
 
-constexpr double M = -100000.0;
+using series_check::M;
 
 TEST(StrategyUtilTest, FieldReading) {
     struct Case {

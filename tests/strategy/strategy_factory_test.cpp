@@ -47,6 +47,7 @@
 #include "strategy/reference/ema2_strategy.h"
 #include "strategy/reference/ma_strategy.h"
 #include "strategy/reference/wma_strategy.h"
+#include "support/error_json.h"
 
 namespace {
 
@@ -106,8 +107,7 @@ TEST(StrategyFactoryTest, UnbuiltNamesEndTheRunWith10002) {
         ASSERT_EQ(compiler.Compile(), "") << call;
         std::string const text = compiler.Run();
         if (Make(name) == nullptr) {
-            EXPECT_EQ(text, "{ \"line\" : 0, \"column\" : 0, \"err_code\" : 10002, \"err_exp\" : "
-                            "\"Method not implemented error. \", \"desc\" : \"" + name + "\" }");
+            EXPECT_EQ(text, error_json::ErrorJson(0, 0, 10002, name));
         } else {
             EXPECT_EQ(text.rfind("{\"out_vars\":[{\"name\":\"A\"", 0), 0u) << call << ": " << text;
         }

@@ -3,44 +3,25 @@
 // algorithms kept here.
 #include <gtest/gtest.h>
 
-#include <climits>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <limits>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "strategy/reference/ema2_strategy.h"
 #include "strategy/reference/ma_strategy.h"
 #include "strategy/reference/wma_strategy.h"
-#include "strategy/util/strategy_factory.h"
+#include "support/series_check.h"
 
 namespace {
 
-constexpr double M = -100000.0;
-const double kNan = std::numeric_limits<double>::quiet_NaN();
-using Series = std::vector<double>;
-
-// Same bits, or both NaN.
-bool Same(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
-}
-
-::testing::AssertionResult SameSeries(Series const& actual, Series const& expected) {
-    if (actual.size() != expected.size()) {
-        return ::testing::AssertionFailure()
-               << "length " << actual.size() << ", expected " << expected.size();
-    }
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        if (!Same(actual[i], expected[i])) {
-            return ::testing::AssertionFailure()
-                   << "bar " << i << ": " << actual[i] << ", expected " << expected[i];
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
+using series_check::kNan;
+using series_check::M;
+using series_check::S;
+using series_check::SameSeries;
+using series_check::Series;
+using series_check::WindowStart;
 
 // Near enough for values written as fractions (14/6).
 ::testing::AssertionResult NearSeries(Series const& actual, Series const& expected) {
@@ -60,12 +41,9 @@ bool Same(double a, double b) {
 }
 
 DataExt Call(const char* name, DataExt x, DataExt n) {
-    std::unique_ptr<Strategy> s(StrategyFactory::StrategyByName(name));
     Environment env;
-    return s->Exec({std::move(x), std::move(n)}, env, nullptr);
+    return series_check::Call(name, {std::move(x), std::move(n)}, env);
 }
-
-DataExt S(Series values) { return DataExt(std::move(values)); }
 
 struct Case {
     const char* name;
@@ -144,19 +122,13 @@ TEST(WindowAverageTest, ArgumentKinds) {
         }
 
         // Missing arguments are never read.
-        std::unique_ptr<Strategy> s(StrategyFactory::StrategyByName(name));
         Environment env;
-        EXPECT_TRUE(s->Exec({}, env, nullptr).getRawData().empty());
-        EXPECT_TRUE(s->Exec({S({1, 2})}, env, nullptr).getRawData().empty());
+        EXPECT_TRUE(series_check::Call(name, {}, env).getRawData().empty());
+        EXPECT_TRUE(series_check::Call(name, {S({1, 2})}, env).getRawData().empty());
     }
 }
 
 // ---- The plain algorithms, summing every window afresh ----------------
-
-// The int truncation the series forms use, with x86's answer out of range.
-int Truncate(double x) {
-    return (x > -2147483649.0 && x < 2147483648.0) ? static_cast<int>(x) : INT_MIN;
-}
 
 Series PlainMaCount(Series const& x, std::uint64_t n) {
     Series out;
@@ -196,7 +168,7 @@ Series PlainSeriesForm(Series const& x, Series const& n, bool weighted) {
             }
             f = static_cast<int>(i);
         }
-        int start = Truncate(static_cast<double>(i) - n[i] + 1.0);
+        int start = WindowStart(static_cast<double>(i) - n[i] + 1.0);
         if (start < f) start = f;
         if (start > static_cast<int>(i)) {
             out.push_back(M);

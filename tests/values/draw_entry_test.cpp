@@ -2,32 +2,22 @@
 // entry kind, escaping, non-finite numbers and copy semantics.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compiler/draw_entry.h"
+#include "support/draw_json.h"
 #include "support/json_check.h"
+#include "support/series_check.h"
 
 namespace {
 
-const double kNoValue = -100000.0;
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-
-// The drawing object with one list filled; every other member empty.
-std::string Drawing(std::string const& name, std::string const& text, int type,
-                    std::string const& klines, std::string const& positions,
-                    std::string const& part_lines, std::string const& numbers,
-                    std::string const& sls, std::string const& sticks) {
-    return "{\"draw_name\":\"" + name + "\",\"draw_text\":\"" + text +
-           "\",\"draw_type\":" + std::to_string(type) + ",\"draw_kline_datas\":[" + klines +
-           "],\"draw_positions\":[" + positions + "],\"part_lines\":[" + part_lines +
-           "],\"draw_numbers\":[" + numbers + "],\"draw_sls\":[" + sls + "],\"stick_lines\":[" +
-           sticks + "] }";
-}
+using draw_json::Drawing;
+using series_check::kInf;
+using series_check::kNan;
+using series_check::M;
 
 struct DrawCase {
     char const* label;
@@ -46,7 +36,7 @@ std::vector<DrawCase> DrawCases() {
          "\"draw_positions\":[],\"part_lines\":[],\"draw_numbers\":[],\"draw_sls\":[],"
          "\"stick_lines\":[] }"},
         {"text",
-         DrawEntry("DRAWTEXT", {DrawPositionEntry(10.5, 0.0), DrawPositionEntry(kNoValue, 0.0)},
+         DrawEntry("DRAWTEXT", {DrawPositionEntry(10.5, 0.0), DrawPositionEntry(M, 0.0)},
                    std::string("B")),
          "{\"draw_name\":\"DRAWTEXT\",\"draw_text\":\"B\",\"draw_type\":0,\"draw_kline_datas\":[],"
          "\"draw_positions\":[{\"price\":10.500000,\"offset\":0.000000},{\"price\":-100000."
@@ -67,7 +57,7 @@ std::vector<DrawCase> DrawCases() {
         {"part lines, three entries",
          DrawEntry("PARTLINE2", std::vector<PartLineEntry>{PartLineEntry(1.0, "COLORRED"),
                                                            PartLineEntry(2.0, ""),
-                                                           PartLineEntry(kNoValue, "RGB(1,2,3)")}),
+                                                           PartLineEntry(M, "RGB(1,2,3)")}),
          Drawing("PARTLINE2", "", 0, "", "",
                  "{\"price\":1.000000,\"color\":\"COLORRED\"},{\"price\":2.000000,\"color\":\"\"},"
                  "{\"price\":-100000.000000,\"color\":\"RGB(1,2,3)\"}",
@@ -81,7 +71,7 @@ std::vector<DrawCase> DrawCases() {
                  "{\"price\":1.250000,\"slop\":-0.500000,\"len\":3,\"dir\":-1}", "")},
         {"sticks: keys with underscores",
          DrawEntry("STICKLINE",
-                   std::vector<StickLineEntry>{StickLineEntry(kNoValue, kNoValue, kNoValue, kNoValue)}),
+                   std::vector<StickLineEntry>{StickLineEntry(M, M, M, M)}),
          Drawing("STICKLINE", "", 0, "", "", "", "", "",
                  "{\"price1_\":-100000.000000,\"price2_\":-100000.000000,\"width_\":-100000.000000,"
                  "\"attr_\":-100000.000000}")},
@@ -100,10 +90,10 @@ std::vector<DrawCase> DrawCases() {
                  "", "")},
         {"non-finite numbers are null",
          [] {
-             DrawEntry e("STICKLINE", std::vector<StickLineEntry>{StickLineEntry(kNaN, kInf, -kInf, 1.0)});
-             e.draw_positions.emplace_back(kNaN, kInf);
-             e.draw_sls.emplace_back(-kInf, kNaN, 0, 0);
-             e.draw_kline_datas.push_back({{"c", kNaN}});
+             DrawEntry e("STICKLINE", std::vector<StickLineEntry>{StickLineEntry(kNan, kInf, -kInf, 1.0)});
+             e.draw_positions.emplace_back(kNan, kInf);
+             e.draw_sls.emplace_back(-kInf, kNan, 0, 0);
+             e.draw_kline_datas.push_back({{"c", kNan}});
              return e;
          }(),
          Drawing("STICKLINE", "", 0, "{\"c\":null}", "{\"price\":null,\"offset\":null}", "", "",

@@ -10,14 +10,12 @@
 #include <vector>
 
 #include "compiler/result.h"
+#include "support/draw_json.h"
 #include "support/json_check.h"
 
 namespace {
 
-const std::string kEmptyDraw =
-    "{\"draw_name\":\"\",\"draw_text\":\"\",\"draw_type\":0,\"draw_kline_datas\":[],"
-    "\"draw_positions\":[],\"part_lines\":[],\"draw_numbers\":[],\"draw_sls\":[],"
-    "\"stick_lines\":[] }";
+const std::string kEmptyDraw = draw_json::Empty();
 
 struct ResultCase {
     char const* label;

@@ -10,7 +10,6 @@ DataExt DrawIcon(DataExt& condition, DataExt& price, DataExt& icon, DataExt& off
 
 DataExt DrawIconStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
     if (args.size() < 3 || !args[2].isSingleNumberType()) return DataExt();
-    DataExt offset;
-    if (args.size() >= 4) offset = args[3];
-    return DrawIcon(args[0], args[1], args[2], offset);
+    DataExt no_offset;  // an absent offset reads as 0 at every bar
+    return DrawIcon(args[0], args[1], args[2], args.size() >= 4 ? args[3] : no_offset);
 }

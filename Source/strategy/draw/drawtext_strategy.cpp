@@ -9,7 +9,6 @@ DataExt DrawText(DataExt& condition, DataExt& price, DataExt& text, DataExt& off
 
 DataExt DrawTextStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
     if (args.size() < 3 || !args[2].isStringType()) return DataExt();
-    DataExt offset;
-    if (args.size() >= 4) offset = args[3];
-    return DrawText(args[0], args[1], args[2], offset);
+    DataExt no_offset;  // an absent offset reads as 0 at every bar
+    return DrawText(args[0], args[1], args[2], args.size() >= 4 ? args[3] : no_offset);
 }

@@ -6,7 +6,7 @@ DataExt VertLine(DataExt& condition, DataExt& type) {
     std::vector<double> const& cond = condition.getRawData();
     std::vector<DrawPositionEntry> flags;
     flags.reserve(cond.size());
-    for (double value : cond) flags.emplace_back(StrategyRules::IsTrue(value) ? 1.0 : 0.0, 0.0);
+    for (double value : cond) flags.emplace_back(StrategyRules::Truth(StrategyRules::IsTrue(value)), 0.0);
     int const line_type = type.isSingleNumberType() ? StrategyRules::ToInt(type.getSingleNumber()) : 1;
     return DataExt(DrawEntry("VERTLINE", std::move(flags), line_type));
 }

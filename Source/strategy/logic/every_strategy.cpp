@@ -28,15 +28,12 @@ DataExt Every(DataExt const& x, DataExt const& n) {
     out.reserve(length);
     std::size_t const first = R::AppendLeadingNoValue(in, length, out);
     // run: true bars in a row ending at bar i, counted from the first valid
-    // bar. The run inside a window start..i is that run cut to the window.
-    std::int64_t run = 0;
+    // bar. The run inside bar i's window is that run cut to the window.
+    std::size_t run = 0;
     for (std::size_t i = first; i < length; ++i) {
         run = R::IsTrue(in[i]) ? run + 1 : 0;
-        std::int64_t const start =
-            R::IntWindowStart(static_cast<double>(i) - lengths[i] + 1.0, first);
-        std::int64_t const span = static_cast<std::int64_t>(i) + 1 - start;
-        double const in_window = span > 0 ? static_cast<double>(std::min(run, span)) : 0.0;
-        out.push_back(R::Truth(in_window == lengths[i]));
+        std::size_t const span = R::SeriesWindow(i, first, lengths[i]).Length();
+        out.push_back(R::Truth(static_cast<double>(std::min(run, span)) == lengths[i]));
     }
     return DataExt(std::move(out));
 }

@@ -1,6 +1,5 @@
 #include "strategy/logic/exist_strategy.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "strategy/util/strategy_rules.h"
@@ -27,16 +26,15 @@ DataExt Exist(DataExt const& x, DataExt const& n) {
     std::vector<double> out;
     out.reserve(length);
     std::size_t const first = R::AppendLeadingNoValue(in, length, out);
-    // A window start..i holds a true bar exactly when the latest true bar so
-    // far lies at or after its start.
-    std::int64_t last_true = -1;
+    // Bar i's window holds a true bar exactly when the latest true bar so
+    // far lies at or after its first bar.
+    std::size_t after_true = 0;  // one past the latest true bar, 0 before any
     for (std::size_t i = first; i < length; ++i) {
         if (R::IsTrue(in[i])) {
-            last_true = static_cast<std::int64_t>(i);
+            after_true = i + 1;
         }
-        std::int64_t const start =
-            R::IntWindowStart(static_cast<double>(i) - lengths[i] + 1.0, first);
-        out.push_back(R::Truth(last_true >= 0 && last_true >= start));
+        R::Window const window = R::SeriesWindow(i, first, lengths[i]);
+        out.push_back(R::Truth(!window.Empty() && after_true > window.begin));
     }
     return DataExt(std::move(out));
 }

@@ -142,7 +142,7 @@ StrategyRules::WeightedSum StrategyRules::WindowWeightedSum(std::vector<double> 
 
 double StrategyRules::WindowSumCache::Sum(Window window) {
     std::size_t const end = std::min(window.end, series_.size());
-    if (window.Empty() || window.begin >= end) {
+    if (window.begin >= end) {  // empty, or wholly past the series' end
         return 0.0;
     }
     if (last_.Empty() || window.begin != last_.begin || end < last_.end) {
@@ -160,7 +160,7 @@ double StrategyRules::WindowSumCache::Sum(Window window) {
 
 StrategyRules::WeightedSum StrategyRules::WeightedWindowSumCache::Sum(Window window) {
     std::size_t const end = std::min(window.end, series_.size());
-    if (window.Empty() || window.begin >= end) {
+    if (window.begin >= end) {  // empty, or wholly past the series' end
         return WeightedSum{0.0, 0.0};
     }
     if (last_.Empty() || window.begin != last_.begin || end < last_.end) {

@@ -5,24 +5,24 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "strategy/draw/drawnumber_strategy.h"
-#include "strategy/util/strategy_factory.h"
+#include "support/draw_json.h"
 #include "support/json_check.h"
+#include "support/series_check.h"
 
 namespace {
 
-const double M = -100000.0;
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-const int kIntMin = std::numeric_limits<int>::min();
+using series_check::kInf;
+using series_check::kNan;
+using series_check::M;
+using series_check::N;
+using series_check::S;
+using series_check::T;
 
-DataExt S(std::vector<double> values) { return DataExt(std::move(values)); }
-DataExt N(double number) { return DataExt(number); }
-DataExt T(std::string text) { return DataExt(std::move(text)); }
+const int kIntMin = std::numeric_limits<int>::min();
 
 std::string Num(double x) { return std::isfinite(x) ? std::to_string(x) : "null"; }
 
@@ -61,11 +61,8 @@ std::string Drawing(std::string const& name, List list, std::vector<std::string>
                     int type = 0, std::string const& text = "") {
     std::string lists[6];
     lists[list] = Join(entries);
-    return "{\"draw_name\":\"" + name + "\",\"draw_text\":\"" + text + "\",\"draw_type\":" +
-           std::to_string(type) + ",\"draw_kline_datas\":[" + lists[kKlines] + "],\"draw_positions\":[" +
-           lists[kPositions] + "],\"part_lines\":[" + lists[kPartLines] + "],\"draw_numbers\":[" +
-           lists[kNumbers] + "],\"draw_sls\":[" + lists[kSls] + "],\"stick_lines\":[" + lists[kSticks] +
-           "] }";
+    return draw_json::Drawing(name, text, type, lists[kKlines], lists[kPositions], lists[kPartLines],
+                              lists[kNumbers], lists[kSls], lists[kSticks]);
 }
 
 // What a value is, as one comparable text: a drawing by its JSON, a text by
@@ -80,11 +77,9 @@ std::string Describe(DataExt const& value) {
 }
 
 DataExt Call(std::string const& name, std::vector<DataExt> args, std::size_t bars) {
-    std::unique_ptr<Strategy> strategy(StrategyFactory::StrategyByName(name));
-    if (!strategy) return T("no class for " + name);
     Environment env;
     env.rows.resize(bars);
-    return strategy->Exec(std::move(args), env, nullptr);
+    return series_check::Call(name, std::move(args), env);
 }
 
 struct ExecCase {
@@ -135,20 +130,20 @@ INSTANTIATE_TEST_SUITE_P(ShortSeries, DrawExec, ::testing::Values(
     PrintLabel);
 
 INSTANTIATE_TEST_SUITE_P(NonFinite, DrawExec, ::testing::Values(
-    ExecCase{"colorrgb_nan_and_infinite", "COLORRGB", {N(kNaN), N(kInf), N(-kInf)}, 0,
+    ExecCase{"colorrgb_nan_and_infinite", "COLORRGB", {N(kNan), N(kInf), N(-kInf)}, 0,
              "text COLORRGB(-2147483648,-2147483648,-2147483648)"},
-    ExecCase{"drawicon_nan_type", "DRAWICON", {S({1}), S({kNaN}), N(kNaN), N(kInf)}, 1,
-             Drawing("DRAWICON", kPositions, {Pos(kNaN, kInf)}, kIntMin)},
-    ExecCase{"vertline_nan_type", "VERTLINE", {S({kNaN, kInf}), N(kNaN)}, 2,
+    ExecCase{"drawicon_nan_type", "DRAWICON", {S({1}), S({kNan}), N(kNan), N(kInf)}, 1,
+             Drawing("DRAWICON", kPositions, {Pos(kNan, kInf)}, kIntMin)},
+    ExecCase{"vertline_nan_type", "VERTLINE", {S({kNan, kInf}), N(kNan)}, 2,
              Drawing("VERTLINE", kPositions, {Pos(0), Pos(1)}, kIntMin)},
     ExecCase{"drawline_infinite_expand", "DRAWLINE", {S({1}), S({1}), S({1}), S({1}), N(kInf)}, 1,
              Drawing("DRAWLINE", kPositions, {Pos(1)}, kIntMin)},
-    ExecCase{"drawnumber_nan_decimals", "DRAWNUMBER", {S({1}), S({10}), S({3.7}), N(kNaN)}, 1,
+    ExecCase{"drawnumber_nan_decimals", "DRAWNUMBER", {S({1}), S({10}), S({3.7}), N(kNan)}, 1,
              Drawing("DRAWNUMBER", kNumbers, {Label(10, "4")})},
     ExecCase{"drawnumber_infinite_value", "DRAWNUMBER", {S({1, 1}), S({10, 11}), S({kInf, -kInf}), N(2)}, 2,
              Drawing("DRAWNUMBER", kNumbers, {Label(10, "inf"), Label(11, "-inf")})},
-    ExecCase{"drawsl_nan_length", "DRAWSL", {S({1}), S({10}), S({kNaN}), S({kNaN}), S({-kInf})}, 1,
-             Drawing("DRAWSL", kSls, {Slope(10, kNaN, kIntMin, kIntMin)})}),
+    ExecCase{"drawsl_nan_length", "DRAWSL", {S({1}), S({10}), S({kNan}), S({kNan}), S({-kInf})}, 1,
+             Drawing("DRAWSL", kSls, {Slope(10, kNan, kIntMin, kIntMin)})}),
     PrintLabel);
 
 // Argument lists the name table does not allow: nothing absent is read.
