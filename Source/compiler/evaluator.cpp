@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "compiler/exception.h"
+#include "compiler/values.h"
 #include "compiler/var_model.h"
 #include "strategy/strategy.h"
 #include "strategy/util/strategy_factory.h"
-#include "strategy/util/strategy_rules.h"
 #include "util/error_type.h"
 #include "util/util.h"
 
 namespace {
 
-constexpr double kNoValue = StrategyRules::kNoValue;
+constexpr double kNoValue = values::kNoValue;
 
 #if defined(_MSC_VER)
 #define FORMULA_NOINLINE __declspec(noinline)
@@ -177,7 +177,7 @@ Result Evaluator::Evaluate(std::shared_ptr<AstNode> const& root, Environment::Ro
         if (!name.empty() && properties) {
             for (std::shared_ptr<AstNode> const& property : properties->children_) {
                 DataExt value = Evaluate(property);
-                if (value.getType() == 2) {
+                if (value.isStringType()) {
                     texts.push_back(std::move(value.m_string));
                 }
             }
@@ -284,17 +284,16 @@ DataExt Evaluator::Equal(std::shared_ptr<AstNode> const& node) {
 
 DataExt Evaluator::And(std::shared_ptr<AstNode> const& node) {
     return Binary(*this, node, [](double l, double r) {
-        return StrategyRules::IsNonZero(l) && StrategyRules::IsNonZero(r) ? 1.0 : 0.0;
+        return values::IsNonZero(l) && values::IsNonZero(r) ? 1.0 : 0.0;
     });
 }
 
 DataExt Evaluator::Or(std::shared_ptr<AstNode> const& node) {
     return Binary(*this, node, [](double l, double r) {
-        return StrategyRules::IsNonZero(l) || StrategyRules::IsNonZero(r) ? 1.0 : 0.0;
+        return values::IsNonZero(l) || values::IsNonZero(r) ? 1.0 : 0.0;
     });
 }
 
-DataExt Evaluator::Static(std::shared_ptr<AstNode> const& node) {
-    const bool constant = node && node->type_ == AstNode::Static;
-    return DataExt(std::vector<double>(constant ? environment_.rows.size() : 0, kNoValue));
+DataExt Evaluator::Static(std::shared_ptr<AstNode> const&) {
+    return DataExt(std::vector<double>(environment_.rows.size(), kNoValue));
 }

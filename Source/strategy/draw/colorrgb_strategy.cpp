@@ -4,7 +4,7 @@
 
 #include "strategy/util/strategy_rules.h"
 
-DataExt ColorRGB(DataExt& red, DataExt& green, DataExt& blue) {
+DataExt ColorRGB(DataExt const& red, DataExt const& green, DataExt const& blue) {
     std::string text = "COLORRGB(";
     text += std::to_string(StrategyRules::ToInt(red.getSingleNumber()));
     text += ',';

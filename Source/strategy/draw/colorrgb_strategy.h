@@ -11,6 +11,6 @@ public:
 };
 
 // "COLORRGB(r,g,b)" with each component truncated to an int.
-DataExt ColorRGB(DataExt& red, DataExt& green, DataExt& blue);
+DataExt ColorRGB(DataExt const& red, DataExt const& green, DataExt const& blue);
 
 #endif

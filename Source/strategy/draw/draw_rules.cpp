@@ -8,10 +8,6 @@ double DrawRules::NumberOrAt(DataExt const& arg, std::size_t index, double fallb
     return index < series.size() ? series[index] : fallback;
 }
 
-void DrawRules::WidenNumberToBars(DataExt& arg, Environment const& env) {
-    if (arg.isSingleNumberType()) arg = DataExt(StrategyRules::WidenToBars(arg.getSingleNumber(), env));
-}
-
 std::vector<DrawPositionEntry> DrawRules::PointsWhereTrue(DataExt const& condition,
                                                           DataExt const& price,
                                                           DataExt const& offset) {

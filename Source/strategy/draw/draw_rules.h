@@ -21,10 +21,6 @@ public:
     // read as its series, with `fallback` past the series' end.
     static double NumberOrAt(DataExt const& arg, std::size_t index, double fallback);
 
-    // Replaces a single number by its series over the bar rows (empty with no
-    // rows); other values stay as they are.
-    static void WidenNumberToBars(DataExt& arg, Environment const& env);
-
     // DRAWICON and DRAWTEXT: one point per element of the condition's series:
     // (price, offset) where it holds, (no value, 0) elsewhere. Price and
     // offset may be numbers or series; past a series' end the price is the

@@ -2,7 +2,7 @@
 
 #include "strategy/draw/draw_rules.h"
 
-DataExt DrawBarLine(DataExt& high, DataExt& open, DataExt& low, DataExt& close) {
+DataExt DrawBarLine(DataExt const& high, DataExt const& open, DataExt const& low, DataExt const& close) {
     return DataExt(DrawEntry("DRAWBARLINE", DrawRules::Candles(high, open, low, close)));
 }
 

@@ -3,7 +3,7 @@
 #include "strategy/draw/draw_rules.h"
 #include "strategy/util/strategy_rules.h"
 
-DataExt DrawIcon(DataExt& condition, DataExt& price, DataExt& icon, DataExt& offset) {
+DataExt DrawIcon(DataExt const& condition, DataExt const& price, DataExt const& icon, DataExt const& offset) {
     return DataExt(DrawEntry("DRAWICON", DrawRules::PointsWhereTrue(condition, price, offset),
                              StrategyRules::ToInt(icon.getSingleNumber())));
 }

@@ -12,6 +12,6 @@ public:
 
 // icon: a single number, the drawing's type. price and offset: numbers or
 // series.
-DataExt DrawIcon(DataExt& condition, DataExt& price, DataExt& icon, DataExt& offset);
+DataExt DrawIcon(DataExt const& condition, DataExt const& price, DataExt const& icon, DataExt const& offset);
 
 #endif

@@ -2,7 +2,7 @@
 
 #include "strategy/draw/draw_rules.h"
 
-DataExt DrawKLine(DataExt& high, DataExt& open, DataExt& low, DataExt& close) {
+DataExt DrawKLine(DataExt const& high, DataExt const& open, DataExt const& low, DataExt const& close) {
     return DataExt(DrawEntry("DRAWKLINE", DrawRules::Candles(high, open, low, close)));
 }
 

@@ -9,6 +9,6 @@ public:
     DataExt Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode> node) override;
 };
 
-DataExt DrawKLine(DataExt& high, DataExt& open, DataExt& low, DataExt& close);
+DataExt DrawKLine(DataExt const& high, DataExt const& open, DataExt const& low, DataExt const& close);
 
 #endif

@@ -3,7 +3,7 @@
 #include "strategy/draw/draw_rules.h"
 #include "strategy/util/strategy_rules.h"
 
-DataExt DrawKLineEx(DataExt& condition, DataExt& high, DataExt& open, DataExt& low, DataExt& close) {
+DataExt DrawKLineEx(DataExt const& condition, DataExt const& high, DataExt const& open, DataExt const& low, DataExt const& close) {
     std::vector<double> const& cond = condition.getRawData();
     std::vector<double> const& h = high.getRawData();
     std::vector<double> const& o = open.getRawData();

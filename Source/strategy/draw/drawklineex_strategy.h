@@ -10,6 +10,6 @@ public:
     DataExt Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode> node) override;
 };
 
-DataExt DrawKLineEx(DataExt& condition, DataExt& high, DataExt& open, DataExt& low, DataExt& close);
+DataExt DrawKLineEx(DataExt const& condition, DataExt const& high, DataExt const& open, DataExt const& low, DataExt const& close);
 
 #endif

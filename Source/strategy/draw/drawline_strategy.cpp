@@ -2,8 +2,8 @@
 
 #include "strategy/util/strategy_rules.h"
 
-DataExt DrawLine(DataExt& start_condition, DataExt& start_price, DataExt& end_condition,
-                 DataExt& end_price, int expand) {
+DataExt DrawLine(DataExt const& start_condition, DataExt const& start_price, DataExt const& end_condition,
+                 DataExt const& end_price, int expand) {
     std::vector<double> const& starts = start_condition.getRawData();
     std::vector<double> const& start_prices = start_price.getRawData();
     std::vector<double> const& ends = end_condition.getRawData();

@@ -12,7 +12,7 @@ public:
 };
 
 // expand becomes the drawing's type.
-DataExt DrawLine(DataExt& start_condition, DataExt& start_price, DataExt& end_condition,
-                 DataExt& end_price, int expand);
+DataExt DrawLine(DataExt const& start_condition, DataExt const& start_price, DataExt const& end_condition,
+                 DataExt const& end_price, int expand);
 
 #endif

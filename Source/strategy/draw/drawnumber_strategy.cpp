@@ -6,7 +6,7 @@
 #include "strategy/util/strategy_rules.h"
 #include "util/util.h"
 
-DataExt DrawNumber(DataExt& condition, DataExt& price, DataExt& number, int decimals) {
+DataExt DrawNumber(DataExt const& condition, DataExt const& price, DataExt const& number, int decimals) {
     // An unbounded count would make the formatter build a text of gigabytes.
     decimals = std::clamp(decimals, 0, kDrawNumberMaxDecimals);
     std::vector<double> const& cond = condition.getRawData();

@@ -16,6 +16,6 @@ constexpr int kDrawNumberMaxDecimals = 20;
 
 // Bars where the condition does not hold keep their price with an empty
 // label.
-DataExt DrawNumber(DataExt& condition, DataExt& price, DataExt& number, int decimals);
+DataExt DrawNumber(DataExt const& condition, DataExt const& price, DataExt const& number, int decimals);
 
 #endif

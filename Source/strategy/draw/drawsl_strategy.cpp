@@ -3,7 +3,7 @@
 #include "strategy/draw/draw_rules.h"
 #include "strategy/util/strategy_rules.h"
 
-DataExt DrawSL(DataExt& condition, DataExt& price, DataExt& slope, DataExt& length, DataExt& direction) {
+DataExt DrawSL(DataExt const& condition, DataExt const& price, DataExt const& slope, DataExt const& length, DataExt const& direction) {
     std::vector<double> const& cond = condition.getRawData();
     std::vector<double> const& prices = price.getRawData();
     std::vector<double> const& slopes = slope.getRawData();
@@ -25,7 +25,7 @@ DataExt DrawSL(DataExt& condition, DataExt& price, DataExt& slope, DataExt& leng
 
 DataExt DrawSLStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
     if (args.size() < 5) return DataExt();
-    DrawRules::WidenNumberToBars(args[3], env);
-    DrawRules::WidenNumberToBars(args[4], env);
+    StrategyRules::WidenNumberToBars(args[3], env);
+    StrategyRules::WidenNumberToBars(args[4], env);
     return DrawSL(args[0], args[1], args[2], args[3], args[4]);
 }

@@ -12,6 +12,6 @@ public:
 };
 
 // Length and direction are truncated to ints bar by bar.
-DataExt DrawSL(DataExt& condition, DataExt& price, DataExt& slope, DataExt& length, DataExt& direction);
+DataExt DrawSL(DataExt const& condition, DataExt const& price, DataExt const& slope, DataExt const& length, DataExt const& direction);
 
 #endif

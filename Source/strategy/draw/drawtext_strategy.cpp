@@ -2,7 +2,7 @@
 
 #include "strategy/draw/draw_rules.h"
 
-DataExt DrawText(DataExt& condition, DataExt& price, DataExt& text, DataExt& offset) {
+DataExt DrawText(DataExt const& condition, DataExt const& price, DataExt const& text, DataExt const& offset) {
     return DataExt(DrawEntry("DRAWTEXT", DrawRules::PointsWhereTrue(condition, price, offset),
                              text.m_string));
 }

@@ -12,6 +12,6 @@ public:
 
 // text: a text value, the drawing's text. price and offset: numbers or
 // series.
-DataExt DrawText(DataExt& condition, DataExt& price, DataExt& text, DataExt& offset);
+DataExt DrawText(DataExt const& condition, DataExt const& price, DataExt const& text, DataExt const& offset);
 
 #endif

@@ -4,7 +4,7 @@
 
 #include "strategy/util/strategy_rules.h"
 
-DataExt PartLine2(DataExt& price, std::vector<DataExt>& pairs) {
+DataExt PartLine2(DataExt const& price, std::vector<DataExt> const& pairs) {
     static std::string const kNoColor;
     std::vector<double> const& prices = price.getRawData();
     std::vector<PartLineEntry> lines;

@@ -12,6 +12,6 @@ public:
 
 // pairs: condition, colour, condition, colour, ... A condition left without
 // a colour at the end of the list is never looked at.
-DataExt PartLine2(DataExt& price, std::vector<DataExt>& pairs);
+DataExt PartLine2(DataExt const& price, std::vector<DataExt> const& pairs);
 
 #endif

@@ -2,7 +2,7 @@
 
 #include "strategy/draw/draw_rules.h"
 
-DataExt PartLine(DataExt& condition, DataExt& price) {
+DataExt PartLine(DataExt const& condition, DataExt const& price) {
     return DataExt(DrawEntry("PARTLINE", DrawRules::PricesWhereTrue(condition, price)));
 }
 

@@ -10,6 +10,6 @@ public:
     DataExt Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode> node) override;
 };
 
-DataExt PartLine(DataExt& condition, DataExt& price);
+DataExt PartLine(DataExt const& condition, DataExt const& price);
 
 #endif

@@ -2,7 +2,7 @@
 
 #include "strategy/draw/draw_rules.h"
 
-DataExt PolyLine(DataExt& condition, DataExt& price) {
+DataExt PolyLine(DataExt const& condition, DataExt const& price) {
     return DataExt(DrawEntry("POLYLINE", DrawRules::PricesWhereTrue(condition, price)));
 }
 

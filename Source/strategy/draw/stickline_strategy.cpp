@@ -3,7 +3,7 @@
 #include "strategy/draw/draw_rules.h"
 #include "strategy/util/strategy_rules.h"
 
-DataExt StickLine(DataExt& condition, DataExt& price1, DataExt& price2, DataExt& width, DataExt& attribute) {
+DataExt StickLine(DataExt const& condition, DataExt const& price1, DataExt const& price2, DataExt const& width, DataExt const& attribute) {
     std::vector<double> const& cond = condition.getRawData();
     std::vector<double> const& firsts = price1.getRawData();
     std::vector<double> const& seconds = price2.getRawData();
@@ -24,7 +24,7 @@ DataExt StickLine(DataExt& condition, DataExt& price1, DataExt& price2, DataExt&
 
 DataExt StickLineStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
     if (args.size() < 5) return DataExt();
-    DrawRules::WidenNumberToBars(args[3], env);
-    DrawRules::WidenNumberToBars(args[4], env);
+    StrategyRules::WidenNumberToBars(args[3], env);
+    StrategyRules::WidenNumberToBars(args[4], env);
     return StickLine(args[0], args[1], args[2], args[3], args[4]);
 }

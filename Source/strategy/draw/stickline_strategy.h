@@ -11,6 +11,6 @@ public:
     DataExt Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode> node) override;
 };
 
-DataExt StickLine(DataExt& condition, DataExt& price1, DataExt& price2, DataExt& width, DataExt& attribute);
+DataExt StickLine(DataExt const& condition, DataExt const& price1, DataExt const& price2, DataExt const& width, DataExt const& attribute);
 
 #endif

@@ -2,7 +2,7 @@
 
 #include "strategy/util/strategy_rules.h"
 
-DataExt VertLine(DataExt& condition, DataExt& type) {
+DataExt VertLine(DataExt const& condition, DataExt const& type) {
     std::vector<double> const& cond = condition.getRawData();
     std::vector<DrawPositionEntry> flags;
     flags.reserve(cond.size());

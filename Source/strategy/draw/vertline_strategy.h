@@ -11,6 +11,6 @@ public:
 };
 
 // type: a single number gives the line type, anything else type 1.
-DataExt VertLine(DataExt& condition, DataExt& type);
+DataExt VertLine(DataExt const& condition, DataExt const& type);
 
 #endif

@@ -41,11 +41,7 @@ DataExt DownNDayStrategy::Exec(std::vector<DataExt> args, Environment&, std::sha
     if (args.size() < 2) {
         return DataExt();
     }
-    if (args[1].isSingleNumberType()) {
-        return DownNDay(args[0], args[1].getSingleNumber());
-    }
-    if (args[1].isListType()) {
-        return DownNDay(args[0], args[1]);
-    }
-    return DataExt();
+    DataExt const& x = args[0];
+    return R::NumberOrSeries(
+        args[1], [&](double n) { return DownNDay(x, n); }, [&](DataExt const& n) { return DownNDay(x, n); });
 }

@@ -42,8 +42,7 @@ DataExt EveryStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared
     if (args.size() < 2) {
         return DataExt();
     }
-    if (args[1].isSingleNumberType()) {
-        return Every(args[0], R::ToCount(args[1].getSingleNumber()));
-    }
-    return Every(args[0], args[1]);
+    DataExt const& x = args[0];
+    return R::CountOrSeries(
+        args[1], [&](std::uint64_t n) { return Every(x, n); }, [&](DataExt const& n) { return Every(x, n); });
 }

@@ -43,8 +43,7 @@ DataExt ExistStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared
     if (args.size() < 2) {
         return DataExt();
     }
-    if (args[1].isSingleNumberType()) {
-        return Exist(args[0], R::ToCount(args[1].getSingleNumber()));
-    }
-    return Exist(args[0], args[1]);
+    DataExt const& x = args[0];
+    return R::CountOrSeries(
+        args[1], [&](std::uint64_t n) { return Exist(x, n); }, [&](DataExt const& n) { return Exist(x, n); });
 }

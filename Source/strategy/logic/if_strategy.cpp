@@ -58,7 +58,7 @@ DataExt IfStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_pt
     // or a text or drawing, whose number is 0) is repeated over the
     // condition's bars, not over the bar rows.
     std::size_t const bars = c.getRawData().size();
-    DataExt const wide_a = a.isListType() ? DataExt() : DataExt(R::Widen(a.getSingleNumber(), bars));
-    DataExt const wide_b = b.isListType() ? DataExt() : DataExt(R::Widen(b.getSingleNumber(), bars));
-    return If(c, a.isListType() ? a : wide_a, b.isListType() ? b : wide_b);
+    R::WidenToSeries(args[1], bars);
+    R::WidenToSeries(args[2], bars);
+    return If(c, args[1], args[2]);
 }

@@ -63,11 +63,9 @@ DataExt LongCrossStrategy::Exec(std::vector<DataExt> args, Environment&, std::sh
     if (args.size() < 3) {
         return DataExt();
     }
-    if (args[2].isSingleNumberType()) {
-        return LongCross(args[0], args[1], R::ToCount(args[2].getSingleNumber()));
-    }
-    if (args[2].isListType()) {
-        return LongCross(args[0], args[1], args[2]);
-    }
-    return DataExt();
+    DataExt const& a = args[0];
+    DataExt const& b = args[1];
+    return R::CountOrSeries(
+        args[2], [&](std::uint64_t n) { return LongCross(a, b, n); },
+        [&](DataExt const& n) { return LongCross(a, b, n); });
 }

@@ -11,11 +11,7 @@ DataExt Ema2Strategy::Exec(std::vector<DataExt> args, Environment&, std::shared_
     if (args.size() < 2) {
         return DataExt();
     }
-    if (args[1].isListType()) {
-        return Ema2(args[0], args[1]);
-    }
-    if (args[1].isSingleNumberType()) {
-        return Ema2(args[0], StrategyRules::ToCount(args[1].getSingleNumber()));
-    }
-    return DataExt();
+    DataExt const& x = args[0];
+    return StrategyRules::CountOrSeries(
+        args[1], [&](std::uint64_t n) { return Ema2(x, n); }, [&](DataExt const& n) { return Ema2(x, n); });
 }

@@ -60,11 +60,7 @@ DataExt MaStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_pt
     if (args.size() < 2) {
         return DataExt();
     }
-    if (args[1].isListType()) {
-        return Ma(args[0], args[1]);
-    }
-    if (args[1].isSingleNumberType()) {
-        return Ma(args[0], R::ToCount(args[1].getSingleNumber()));
-    }
-    return DataExt();
+    DataExt const& x = args[0];
+    return R::CountOrSeries(
+        args[1], [&](std::uint64_t n) { return Ma(x, n); }, [&](DataExt const& n) { return Ma(x, n); });
 }

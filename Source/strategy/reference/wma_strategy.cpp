@@ -47,11 +47,7 @@ DataExt WmaStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_p
     if (args.size() < 2) {
         return DataExt();
     }
-    if (args[1].isListType()) {
-        return Wma(args[0], args[1]);
-    }
-    if (args[1].isSingleNumberType()) {
-        return Wma(args[0], R::ToCount(args[1].getSingleNumber()));
-    }
-    return DataExt();
+    DataExt const& x = args[0];
+    return R::CountOrSeries(
+        args[1], [&](std::uint64_t n) { return Wma(x, n); }, [&](DataExt const& n) { return Wma(x, n); });
 }

@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+#include "strategy/util/strategy_util.h"
+
 namespace {
 
 constexpr double kTwo63 = 9223372036854775808.0;   // 2^63
@@ -79,7 +81,23 @@ std::vector<double> StrategyRules::Widen(double value, std::size_t count) {
 }
 
 std::vector<double> StrategyRules::WidenToBars(double value, Environment const& env) {
-    return Widen(value, env.rows.size());
+    return Widen(value, StrategyUtil::BarCount(env));
+}
+
+void StrategyRules::WidenNumber(DataExt& arg, std::size_t count) {
+    if (arg.isSingleNumberType()) {
+        arg = DataExt(Widen(arg.getSingleNumber(), count));
+    }
+}
+
+void StrategyRules::WidenNumberToBars(DataExt& arg, Environment const& env) {
+    WidenNumber(arg, StrategyUtil::BarCount(env));
+}
+
+void StrategyRules::WidenToSeries(DataExt& arg, std::size_t count) {
+    if (!arg.isListType()) {
+        arg = DataExt(Widen(arg.getSingleNumber(), count));
+    }
 }
 
 std::vector<double> const& StrategyRules::SeriesOrWidened(DataExt const& arg, std::size_t count,

@@ -1,8 +1,8 @@
 // Rules that many built-in functions share, written once: the no-value
 // marker, number-to-count and number-to-int conversion, the truth tests, the
-// first valid bar, widening a number to a series, the common length of
-// several series and sliding windows. Every function calls these instead of
-// repeating them; none of them reads outside a series or has undefined
+// choice of a worker by the kind of a count argument, the first valid bar,
+// widening a number to a series, the common length of several series and
+// sliding windows. None of them reads outside a series or has undefined
 // behaviour for NaN, infinite or out-of-range input.
 #ifndef FORMULA_STRATEGY_UTIL_STRATEGY_RULES_H
 #define FORMULA_STRATEGY_UTIL_STRATEGY_RULES_H
@@ -16,15 +16,16 @@
 
 #include "compiler/data_ext.h"
 #include "compiler/environment.h"
+#include "compiler/values.h"
 
 class StrategyRules {
 public:
     // ---- No-value marker ------------------------------------------------
 
     // A bar without a value. Only this exact value is missing: NaN is a value.
-    static constexpr double kNoValue = -100000.0;
+    static constexpr double kNoValue = values::kNoValue;
     // True only for a value equal to kNoValue (false for NaN).
-    static bool IsNoValue(double value) { return value == kNoValue; }
+    static bool IsNoValue(double value) { return values::IsNoValue(value); }
     // series[index], or kNoValue when index is past the end: for reading a
     // second series at the positions of a longer one.
     static double At(std::vector<double> const& series, std::size_t index) {
@@ -47,17 +48,39 @@ public:
     // truncation lies outside the int range give INT_MIN, as x86 does.
     static int ToInt(double x);
 
+    // ---- Choice of the worker ------------------------------------------
+
+    // A parameter that may be a number or a series: a series calls
+    // by_series(parameter), a single number by_number(its double), a text or
+    // a drawing gives DataExt() without calling either.
+    template <typename ByNumber, typename BySeries>
+    static DataExt NumberOrSeries(DataExt const& parameter, ByNumber&& by_number, BySeries&& by_series) {
+        if (parameter.isListType()) {
+            return by_series(parameter);
+        }
+        if (parameter.isSingleNumberType()) {
+            return by_number(parameter.getSingleNumber());
+        }
+        return DataExt();
+    }
+    // The same for a count: a single number reaches by_count as ToCount of it.
+    template <typename ByCount, typename BySeries>
+    static DataExt CountOrSeries(DataExt const& parameter, ByCount&& by_count, BySeries&& by_series) {
+        return NumberOrSeries(
+            parameter, [&](double number) { return by_count(ToCount(number)); }, by_series);
+    }
+
     // ---- Truth ----------------------------------------------------------
 
     // The built-in functions' test: true when greater than 0.0. False for
     // 0.0, -0.0, negatives, kNoValue and NaN.
-    static bool IsTrue(double value) { return value > 0.0; }
+    static bool IsTrue(double value) { return values::IsTrue(value); }
     // The "not at most 0.0" form some functions use: like IsTrue except that
     // NaN is true.
     static bool IsNotAtMostZero(double value) { return !(value <= 0.0); }
     // The formula's own And/Or operators: every value other than 0.0 (and
     // -0.0) is true, NaN and kNoValue included.
-    static bool IsNonZero(double value) { return value != 0.0; }
+    static bool IsNonZero(double value) { return values::IsNonZero(value); }
     // A truth value as a function returns it: 1.0 or 0.0.
     static double Truth(bool value) { return value ? 1.0 : 0.0; }
 
@@ -88,9 +111,16 @@ public:
 
     // A series repeating `value` `count` times.
     static std::vector<double> Widen(double value, std::size_t count);
-    // A series repeating `value` once per bar row of the environment (empty
-    // with no rows).
+    // A series repeating `value` once per bar of the environment (empty with
+    // no bars).
     static std::vector<double> WidenToBars(double value, Environment const& env);
+    // Replaces a single number by `count` copies of it; other kinds stay.
+    static void WidenNumber(DataExt& arg, std::size_t count);
+    // The same with one copy per bar of the environment.
+    static void WidenNumberToBars(DataExt& arg, Environment const& env);
+    // Replaces any value that is not a series by `count` copies of its number
+    // (0.0 for a text or a drawing); a series stays.
+    static void WidenToSeries(DataExt& arg, std::size_t count);
     // The series an argument stands for when a number may take its place: a
     // series argument gives its own series (no copy), a single number is
     // widened to `count` elements in `storage` and `storage` is returned, a

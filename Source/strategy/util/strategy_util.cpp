@@ -54,3 +54,21 @@ double StrategyUtil::High(Rows const& rows, std::uint64_t index) {
 double StrategyUtil::Low(Rows const& rows, std::uint64_t index) {
     return Read(rows, index, "l", "low");
 }
+
+std::size_t StrategyUtil::BarCount(Environment const& env) { return env.rows.size(); }
+
+bool StrategyUtil::HasTime(Environment const& env, std::size_t index) {
+    if (index >= env.rows.size()) {
+        return false;
+    }
+    std::string const* text = Text(env.rows[index], "t");
+    return text != nullptr && !text->empty();
+}
+
+double StrategyUtil::TimeMs(Environment const& env, std::size_t index) {
+    if (index >= env.rows.size()) {
+        return 0.0;
+    }
+    std::string const* text = Text(env.rows[index], "t");
+    return text == nullptr ? 0.0 : Util::StringToDouble(*text);
+}
