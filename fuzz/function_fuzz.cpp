@@ -19,25 +19,20 @@
 
 namespace {
 
-// Every callable name of the built-in table; the counts come from the table
-// itself, and LLVMFuzzerInitialize checks that each name is still there.
-const char* const kFunctions[] = {
-    "C", "CLOSE", "L", "LOW", "H", "HIGH", "O", "OPEN", "V", "VOL", "BARSTATUS", "ISLASTBAR",
-    "PERIOD", "BARPOS", "DATE", "DAY", "HOUR", "MINUTE", "MONTH", "TIME", "WEEKDAY", "YEAR",
-    "ALIGNRIGHT", "BARSCOUNT", "BARSLAST", "BARSNEXT", "BARSSINCE", "CONST", "CURRBARSCOUNT",
-    "LOWRANGE", "TOPRANGE", "TOTALBARSCOUNT", "ABS", "ASIN", "ACOS", "ATAN", "CEILING", "COS",
-    "EXP", "FLOOR", "FRACPART", "INTPART", "LN", "LOG", "RAND", "REVERSE", "ROUND", "SGN", "SIGN",
-    "SIN", "SQRT", "TAN", "LAST", "NOT", "ALTFILTER", "BACKSET", "BARSSINCEN", "COUNT", "COUNT2",
-    "DMA", "DTPRICE", "EMA", "EMA2", "FILTER", "HHV", "HHVBARS", "HOD", "LLV", "LLVBARS", "LOD",
-    "MA", "MEMA", "MULAR", "REF", "REFX", "SUM", "SUMBARS", "WMA", "ZTPRICE", "MAX", "MIN", "MOD",
-    "POW", "ROUND2", "AVEDEV", "DEVSQ", "FORCAST", "SLOPE", "STD", "STDP", "VAR", "VARP", "ALL",
-    "ANY", "CROSS", "DOWNNDAY", "EVERY", "EXIST", "UPNDAY", "VALUEWHEN", "SMA", "COVAR", "RELATE",
-    "BETWEEN", "IF", "IFF", "IFN", "LONGCROSS", "NDAY", "RANGE", "COLORRGB", "SAR", "SARTURN",
-    "FINDHIGH", "FINDHIGHBARS", "FINDLOW", "FINDLOWBARS", "DRAWBARLINE", "DRAWICON", "DRAWKLINE",
-    "DRAWKLINEEX", "DRAWLINE", "DRAWTEXT", "DRAWNUMBER", "DRAWSL", "PARTLINE2", "PARTLINE",
-    "POLYLINE", "STICKLINE", "VERTLINE",
-};
-constexpr std::size_t kFunctionCount = sizeof(kFunctions) / sizeof(kFunctions[0]);
+// Every callable name of the built-in table, in its byte order; the argument
+// counts come from the table too.
+std::vector<std::string> const& Functions() {
+    static const std::vector<std::string> names = Table::Instance()->FunctionNames();
+    return names;
+}
+
+// 1e321 in digits (the lexer reads no exponent): past the largest double, so
+// it reads as +inf.
+#define FUZZ_HUGE                                                                              \
+    "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000" \
+    "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000" \
+    "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000" \
+    "000000000000000000000000000000000000000000000000000"
 
 // Numbers as the lexer reads them (digits and '.', a leading '-' after '(' or
 // ','): counts near every conversion boundary, fractions, and infinity.
@@ -46,20 +41,21 @@ const char* const kNumbers[] = {
     "-100000", "100000", "255", "256", "2147483647", "2147483648", "-2147483648", "-2147483649",
     "4294967295", "4294967296", "9223372036854775807", "9223372036854775808",
     "-9223372036854775809", "18446744073709551615", "18446744073709551616", "1.2.3", ".", "..",
-    "0.0000001",
-    "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-    "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-    "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-    "000000000000000000000000000000000000000000000000000",  // 1e321: +inf after atof
+    "0.0000001", FUZZ_HUGE,
 };
 
-// Series and values of every kind a function may meet.
+// Series and values of every kind a function may meet. The operators give 0
+// for a division by zero, so NaN and the infinities come from the huge
+// number: inf, 0 - inf, inf - inf and C * inf (NaN where C is 0).
 const char* const kSeries[] = {
     "C", "O", "H", "L", "V", "CLOSE", "BARPOS", "DATE", "TIME", "PERIOD",
-    "REF(C,3)",                 // leading no-value markers
-    "IF(C>12,C,NULL)",          // markers inside the series
-    "SQRT(-1)", "(C-C)/(C-C)",  // NaN
-    "C/0", "LN(0)", "POW(10,400)", "0-POW(10,400)",  // infinities
+    "REF(C,3)",                           // leading no-value markers
+    "IF(C>12,C,NULL)",                    // markers inside the series
+    "(C-C)/(C-C)", "C/0",                 // 0 on every bar
+    FUZZ_HUGE, "0-" FUZZ_HUGE,            // +inf, -inf
+    FUZZ_HUGE "-" FUZZ_HUGE,              // NaN
+    "C*" FUZZ_HUGE, "IF(C>12,C," FUZZ_HUGE "-" FUZZ_HUGE ")",  // inf, and NaN on some bars
+    "SQRT(-1)", "LN(0)", "POW(10,400)",   // NaN and infinities once the math functions exist
     "C>O", "C=C", "NOT(C)", "NULL", "DRAWNULL", "-100000",
     "'abc'", "''", "'COLORRED'", "'\"\\'",  // texts, one with JSON metacharacters
     "COLORRGB(255,0,0)", "COLORRGB(-1,300,1.5)",
@@ -87,8 +83,9 @@ public:
     }
 
     std::string Call(int depth) {
-        std::size_t index = in_.ConsumeIntegralInRange<std::size_t>(0, kFunctionCount - 1);
-        std::string name = kFunctions[index];
+        std::vector<std::string> const& functions = Functions();
+        std::size_t index = in_.ConsumeIntegralInRange<std::size_t>(0, functions.size() - 1);
+        std::string const& name = functions[index];
         std::vector<int> counts = Table::Instance()->FunctionParamsCount(name);
         int count = counts.empty() ? 0 : counts[in_.ConsumeIntegralInRange<std::size_t>(0, counts.size() - 1)];
         if (count < 0) {
@@ -214,12 +211,16 @@ private:
 
 }  // namespace
 
+// FORMULA_FUZZ_COUNT=1 prints the number of functions and exits: fuzz/run.sh
+// builds one seed per function from it.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    for (const char* name : kFunctions) {
-        if (!Table::Instance()->IsFunction(name)) {
-            std::fprintf(stderr, "function_fuzz: %s is not in the name table\n", name);
-            std::abort();
-        }
+    if (Functions().empty()) {
+        std::fprintf(stderr, "function_fuzz: the name table has no function\n");
+        std::abort();
+    }
+    if (std::getenv("FORMULA_FUZZ_COUNT") != nullptr) {
+        std::printf("%zu\n", Functions().size());
+        std::exit(0);
     }
     return 0;
 }

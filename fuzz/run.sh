@@ -101,18 +101,17 @@ for cases in "$ROOT"/tests/cases/*.cases; do
 done
 echo "fuzz/run.sh: $(ls "$CASE_SEEDS" | wc -l) seed formulas from tests/cases"
 
-# Seeds for the function target: one per function of its list, so every
-# built-in is tried from the start. The target takes its choices from the
-# END of the input, in this order: bar count (flag, count), period (flag,
-# index), shared variables (flag), then the function index; the bytes in
-# front feed the arguments and the bars.
+# Seeds for the function target: one per function of the name table (the
+# target prints their number), so every built-in is tried from the start. The
+# target takes its choices from the END of the input, in this order: bar count
+# (flag, count), period (flag, index), shared variables (flag), then the
+# function index; the bytes in front feed the arguments and the bars.
 FUNCTION_SEEDS=$WORK/function-seeds
 rm -rf "$FUNCTION_SEEDS"
 mkdir -p "$FUNCTION_SEEDS"
-FUNCTION_COUNT=$(awk '/kFunctions\[\] = \{/ { on = 1; next } on && /^\};/ { exit }
-    on { n += gsub(/"[A-Z0-9]+"/, "") } END { print n + 0 }' "$ROOT/fuzz/function_fuzz.cpp")
-if [ "$FUNCTION_COUNT" -lt 1 ] || [ "$FUNCTION_COUNT" -gt 256 ]; then
-    echo "fuzz/run.sh: cannot read the function list of fuzz/function_fuzz.cpp ($FUNCTION_COUNT)" >&2
+FUNCTION_COUNT=$(FORMULA_FUZZ_COUNT=1 "$BUILD/fuzz/function_fuzz" 2>/dev/null | head -n 1) || true
+if ! [[ "$FUNCTION_COUNT" =~ ^[0-9]+$ ]] || [ "$FUNCTION_COUNT" -lt 1 ] || [ "$FUNCTION_COUNT" -gt 256 ]; then
+    echo "fuzz/run.sh: function_fuzz gives no function count (\"$FUNCTION_COUNT\")" >&2
     exit 1
 fi
 for i in $(seq 0 $((FUNCTION_COUNT - 1))); do

@@ -75,6 +75,26 @@ std::vector<int> Table::FunctionParamsCount(std::string name) const {
     return it->second;
 }
 
+namespace {
+
+template <typename Map>
+std::vector<std::string> KeysOf(Map const& map) {
+    std::vector<std::string> keys;
+    keys.reserve(map.size());
+    for (auto const& entry : map) {
+        keys.push_back(entry.first);
+    }
+    return keys;
+}
+
+}  // namespace
+
+std::vector<std::string> Table::FunctionNames() const { return KeysOf(mFunctions); }
+
+std::vector<std::string> Table::StaticNames() const { return KeysOf(mStatics); }
+
+std::vector<std::string> Table::PropertyNames() const { return KeysOf(mProperties); }
+
 bool Table::AllowsParamsCount(std::string const& name, std::size_t count) const {
     auto it = mFunctions.find(name);
     if (it == mFunctions.end()) {

@@ -25,6 +25,12 @@ public:
     // at least 3. The one rule of the check and the evaluator.
     bool AllowsParamsCount(std::string const& name, std::size_t count) const;
 
+    // Every name of a kind, in byte order: the one list the factory, the
+    // fuzz targets, the fuzz dictionary and the README are held to.
+    std::vector<std::string> FunctionNames() const;  // drawing functions included
+    std::vector<std::string> StaticNames() const;
+    std::vector<std::string> PropertyNames() const;
+
     Table(Table const&) = delete;
     Table& operator=(Table const&) = delete;
 

@@ -13,7 +13,9 @@
 class Strategy {
 public:
     // args: the evaluated call arguments in call order (the caller may move
-    // them in). env: read only, its rows and period. node: the call's node,
+    // them in). env: the run's bars and period; the reference is not const,
+    // but no function writes through it, and none reads its variables (they
+    // arrive as arguments). node: the call's node,
     // unused by the library. Never throws; arguments of kinds a function does
     // not take give DataExt(), and an argument that is not there is never read.
     virtual DataExt Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode> node) = 0;

@@ -1,6 +1,8 @@
 // The built-in name table: counts, kinds and a few lookups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +71,23 @@ TEST(TableTest, Counts) {
         EXPECT_TRUE(table->IsStatic(name));
         EXPECT_FALSE(table->IsFunction(name) || table->IsProperty(name));
     }
+
+    // The table holds nothing beyond these lists.
+    std::set<std::string> listed;
+    for (auto const& names : by_count) {
+        listed.insert(names.begin(), names.end());
+    }
+    for (auto const& draw : draws) {
+        listed.insert(draw.first);
+    }
+    for (std::string const& name : table->FunctionNames()) {
+        EXPECT_EQ(listed.count(name), 1u) << "function " << name << " is not listed here";
+    }
+    EXPECT_EQ(table->FunctionNames().size(), listed.size());
+    std::vector<std::string> sorted_properties = properties;
+    std::sort(sorted_properties.begin(), sorted_properties.end());
+    EXPECT_EQ(table->PropertyNames(), sorted_properties);
+    EXPECT_EQ(table->StaticNames(), (std::vector<std::string>{"DRAWNULL", "NULL"}));
 }
 
 struct CountCase {

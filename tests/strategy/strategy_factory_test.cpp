@@ -1,5 +1,5 @@
-// The name table of the functions: every name of the language, aliases, and
-// the names that must give nothing.
+// The factory's entries held to the name table and to this file's own
+// expectations: one row per entry, its names and the class it must make.
 #include "strategy/util/strategy_factory.h"
 
 #include <gtest/gtest.h>
@@ -57,29 +57,246 @@ std::unique_ptr<Strategy> Make(std::string const& name) {
     return std::unique_ptr<Strategy>(StrategyFactory::StrategyByName(name));
 }
 
-// Every callable name of the language, in the factory's test order.
-const std::vector<std::string> kNames = {
-    "C", "CLOSE", "O", "OPEN", "L", "LOW", "H", "HIGH", "VOL", "V", "ALIGNRIGHT", "ALTFILTER",
-    "BACKSET", "BARSCOUNT", "BARSLAST", "BARSNEXT", "BARSSINCE", "BARSSINCEN", "BARSTATUS",
-    "CONST", "COUNT2", "COUNT", "CURRBARSCOUNT", "DMA", "DTPRICE", "EMA", "EMA2", "FILTER",
-    "FINDHIGH", "FINDHIGHBARS", "FINDLOW", "FINDLOWBARS", "HHV", "HHVBARS", "HOD", "ISLASTBAR",
-    "LLV", "LLVBARS", "LOD", "LOWRANGE", "MA", "MEMA", "MULAR", "REF", "REFX", "SMA", "SUM",
-    "SUMBARS", "TOPRANGE", "TOTALBARSCOUNT", "WMA", "ZTPRICE", "SIN", "COS", "TAN", "ASIN",
-    "ACOS", "ATAN", "EXP", "LN", "LOG", "SQRT", "POW", "CEILING", "FLOOR", "INTPART", "FRACPART",
-    "ROUND", "ROUND2", "SIGN", "SGN", "MOD", "RAND", "MAX", "MIN", "ABS", "REVERSE", "BARPOS",
-    "PERIOD", "DATE", "TIME", "YEAR", "MONTH", "WEEKDAY", "DAY", "HOUR", "MINUTE", "AVEDEV",
-    "DEVSQ", "FORCAST", "VAR", "VARP", "COVAR", "RELATE", "SLOPE", "STD", "STDP", "BETWEEN",
-    "CROSS", "VALUEWHEN", "RANGE", "LONGCROSS", "UPNDAY", "DOWNNDAY", "NDAY", "EXIST", "ANY",
-    "EVERY", "ALL", "LAST", "NOT", "IF", "IFF", "IFN", "SAR", "SARTURN", "COLORRGB",
-    "DRAWBARLINE", "DRAWICON", "DRAWKLINE", "DRAWKLINEEX", "DRAWLINE", "DRAWNUMBER", "DRAWSL",
-    "DRAWTEXT", "PARTLINE", "PARTLINE2", "POLYLINE", "STICKLINE", "VERTLINE",
+// One factory entry as this test expects it.
+struct Row {
+    const char* name;
+    const char* alias;           // nullptr: the entry has one name
+    std::type_info const* type;  // kPending: not built, both names give null
+};
+std::type_info const* const kPending = nullptr;
+
+// Kept by hand, never read from the factory. When a function is built, turn
+// its kPending into &typeid(TheClass) (and include its header above).
+const Row kRows[] = {
+    {"C", "CLOSE", &typeid(CloseStrategy)},
+    {"O", "OPEN", &typeid(OpenStrategy)},
+    {"L", "LOW", &typeid(LowStrategy)},
+    {"H", "HIGH", &typeid(HighStrategy)},
+    {"VOL", "V", &typeid(VolumnStrategy)},
+    {"ALIGNRIGHT", nullptr, kPending},    // AlignRightStrategy
+    {"ALTFILTER", nullptr, kPending},     // AltFilterStrategy
+    {"BACKSET", nullptr, kPending},       // BackSetStrategy
+    {"BARSCOUNT", nullptr, kPending},     // BarsCountStrategy
+    {"BARSLAST", nullptr, kPending},      // BarsLastStrategy
+    {"BARSNEXT", nullptr, kPending},      // BarsNextStrategy
+    {"BARSSINCE", nullptr, kPending},     // BarsSinceStrategy
+    {"BARSSINCEN", nullptr, kPending},    // BarsSinceNStrategy
+    {"BARSTATUS", nullptr, kPending},     // BarStatusStrategy
+    {"CONST", nullptr, kPending},         // ConstStrategy
+    {"COUNT2", "COUNT", kPending},        // CountStrategy
+    {"CURRBARSCOUNT", nullptr, kPending}, // CurrBarsCountStrategy
+    {"DMA", nullptr, kPending},           // DmaStrategy
+    {"DTPRICE", nullptr, kPending},       // DtPriceStrategy
+    {"EMA", nullptr, kPending},           // EmaStrategy
+    {"EMA2", nullptr, &typeid(Ema2Strategy)},
+    {"FILTER", nullptr, kPending},        // FilterStrategy
+    {"FINDHIGH", nullptr, kPending},      // FindHighStrategy
+    {"FINDHIGHBARS", nullptr, kPending},  // FindHighBarsStrategy
+    {"FINDLOW", nullptr, kPending},       // FindLowStrategy
+    {"FINDLOWBARS", nullptr, kPending},   // FindLowBarsStrategy
+    {"HHV", nullptr, kPending},           // HhvStrategy
+    {"HHVBARS", nullptr, kPending},       // HhvBarsStrategy
+    {"HOD", nullptr, kPending},           // HodStrategy
+    {"ISLASTBAR", nullptr, kPending},     // IsLastBarStrategy
+    {"LLV", nullptr, kPending},           // LlvStrategy
+    {"LLVBARS", nullptr, kPending},       // LlvBarsStrategy
+    {"LOD", nullptr, kPending},           // LodStrategy
+    {"LOWRANGE", nullptr, kPending},      // LowRangeStrategy
+    {"MA", nullptr, &typeid(MaStrategy)},
+    {"MEMA", nullptr, kPending},          // MemaStrategy
+    {"MULAR", nullptr, kPending},         // MularStrategy
+    {"REF", nullptr, kPending},           // RefStrategy
+    {"REFX", nullptr, kPending},          // RefxStrategy
+    {"SMA", nullptr, kPending},           // SmaStrategy
+    {"SUM", nullptr, kPending},           // SumStrategy
+    {"SUMBARS", nullptr, kPending},       // SumBarsStrategy
+    {"TOPRANGE", nullptr, kPending},      // TopRangeStrategy
+    {"TOTALBARSCOUNT", nullptr, kPending},// TotalBarsCountStrategy
+    {"WMA", nullptr, &typeid(WmaStrategy)},
+    {"ZTPRICE", nullptr, kPending},       // ZtPriceStrategy
+    {"SIN", nullptr, kPending},           // SinStrategy
+    {"COS", nullptr, kPending},           // CosStrategy
+    {"TAN", nullptr, kPending},           // TanStrategy
+    {"ASIN", nullptr, kPending},          // ASinStrategy
+    {"ACOS", nullptr, kPending},          // ACosStrategy
+    {"ATAN", nullptr, kPending},          // ATanStrategy
+    {"EXP", nullptr, kPending},           // ExpStrategy
+    {"LN", nullptr, kPending},            // LnStrategy
+    {"LOG", nullptr, kPending},           // LogStrategy
+    {"SQRT", nullptr, kPending},          // SqrtStrategy
+    {"POW", nullptr, kPending},           // PowStrategy
+    {"CEILING", nullptr, kPending},       // CeilingStrategy
+    {"FLOOR", nullptr, kPending},         // FloorStrategy
+    {"INTPART", nullptr, kPending},       // IntPartStrategy
+    {"FRACPART", nullptr, kPending},      // FracPartStrategy
+    {"ROUND", nullptr, kPending},         // RoundStrategy
+    {"ROUND2", nullptr, kPending},        // Round2Strategy
+    {"SIGN", "SGN", kPending},            // SignStrategy
+    {"MOD", nullptr, kPending},           // ModStrategy
+    {"RAND", nullptr, kPending},          // RandStrategy
+    {"MAX", nullptr, kPending},           // MaxStrategy
+    {"MIN", nullptr, kPending},           // MinStrategy
+    {"ABS", nullptr, kPending},           // AbsStrategy
+    {"REVERSE", nullptr, kPending},       // ReverseStrategy
+    {"BARPOS", nullptr, kPending},        // BarPosStrategy
+    {"PERIOD", nullptr, kPending},        // PeriodStrategy
+    {"DATE", nullptr, kPending},          // DateStrategy
+    {"TIME", nullptr, kPending},          // TimeStrategy
+    {"YEAR", nullptr, kPending},          // YearStrategy
+    {"MONTH", nullptr, kPending},         // MonthStrategy
+    {"WEEKDAY", nullptr, kPending},       // WeekdayStrategy
+    {"DAY", nullptr, kPending},           // DayStrategy
+    {"HOUR", nullptr, kPending},          // HourStrategy
+    {"MINUTE", nullptr, kPending},        // MinuteStrategy
+    {"AVEDEV", nullptr, kPending},        // AveDevStrategy
+    {"DEVSQ", nullptr, kPending},         // DevSqStrategy
+    {"FORCAST", nullptr, kPending},       // ForcastStrategy
+    {"VAR", nullptr, kPending},           // VarStrategy
+    {"VARP", nullptr, kPending},          // VarpStrategy
+    {"COVAR", nullptr, kPending},         // CovarStrategy
+    {"RELATE", nullptr, kPending},        // RelateStrategy
+    {"SLOPE", nullptr, kPending},         // SlopeStrategy
+    {"STD", nullptr, kPending},           // StdStrategy
+    {"STDP", nullptr, kPending},          // StdpStrategy
+    {"BETWEEN", nullptr, &typeid(BetweenStrategy)},
+    {"CROSS", nullptr, &typeid(CrossStrategy)},
+    {"VALUEWHEN", nullptr, kPending},     // ValueWhenStrategy
+    {"RANGE", nullptr, kPending},         // RangeStrategy
+    {"LONGCROSS", nullptr, &typeid(LongCrossStrategy)},
+    {"UPNDAY", nullptr, kPending},        // UpNDayStrategy
+    {"DOWNNDAY", nullptr, &typeid(DownNDayStrategy)},
+    {"NDAY", nullptr, kPending},          // NDayStrategy
+    {"EXIST", "ANY", &typeid(ExistStrategy)},
+    {"EVERY", "ALL", &typeid(EveryStrategy)},
+    {"LAST", nullptr, &typeid(LastStrategy)},
+    {"NOT", nullptr, kPending},           // NotStrategy
+    {"IF", "IFF", &typeid(IfStrategy)},
+    {"IFN", nullptr, &typeid(IfnStrategy)},
+    {"SAR", nullptr, &typeid(SarStrategy)},
+    {"SARTURN", nullptr, &typeid(SarTurnStrategy)},
+    {"COLORRGB", nullptr, &typeid(ColorrgbStrategy)},
+    {"DRAWBARLINE", nullptr, &typeid(DrawBarLineStrategy)},
+    {"DRAWICON", nullptr, &typeid(DrawIconStrategy)},
+    {"DRAWKLINE", nullptr, &typeid(DrawKLineStrategy)},
+    {"DRAWKLINEEX", nullptr, &typeid(DrawKLineExStrategy)},
+    {"DRAWLINE", nullptr, &typeid(DrawLineStrategy)},
+    {"DRAWNUMBER", nullptr, &typeid(DrawNumberStrategy)},
+    {"DRAWSL", nullptr, &typeid(DrawSLStrategy)},
+    {"DRAWTEXT", nullptr, &typeid(DrawTextStrategy)},
+    {"PARTLINE", nullptr, &typeid(PartLineStrategy)},
+    {"PARTLINE2", nullptr, &typeid(PartLine2Strategy)},
+    {"POLYLINE", nullptr, &typeid(PolyLineStrategy)},
+    {"STICKLINE", nullptr, &typeid(StickLineStrategy)},
+    {"VERTLINE", nullptr, &typeid(VertLineStrategy)},
 };
 
-TEST(StrategyFactoryTest, NamesAreTheFunctionsOfTheNameTable) {
-    EXPECT_EQ(kNames.size(), 130u);
-    EXPECT_EQ(std::set<std::string>(kNames.begin(), kNames.end()).size(), 130u);
-    for (std::string const& name : kNames) {
-        EXPECT_TRUE(Table::Instance()->IsFunction(name)) << name;
+std::string Label(Row const& row) {
+    std::string text = std::string("{\"") + row.name + "\", ";
+    text += row.alias != nullptr ? std::string("\"") + row.alias + "\"" : std::string("nullptr");
+    return text + "}";
+}
+
+// Each name of the rows, mapped to its row.
+std::map<std::string, Row const*> RowsByName() {
+    std::map<std::string, Row const*> names;
+    for (Row const& row : kRows) {
+        EXPECT_TRUE(names.emplace(row.name, &row).second) << "two rows name " << row.name;
+        if (row.alias != nullptr) {
+            EXPECT_TRUE(names.emplace(row.alias, &row).second) << "two rows name " << row.alias;
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> NamesOf(Row const& row) {
+    std::vector<std::string> names = {row.name};
+    if (row.alias != nullptr) {
+        names.push_back(row.alias);
+    }
+    return names;
+}
+
+std::set<std::string> TableFunctions() {
+    std::vector<std::string> const names = Table::Instance()->FunctionNames();
+    return std::set<std::string>(names.begin(), names.end());
+}
+
+TEST(StrategyFactoryTest, RowsAreTheFunctionsOfTheNameTable) {
+    std::map<std::string, Row const*> const rows = RowsByName();
+    std::set<std::string> const table = TableFunctions();
+    for (auto const& entry : rows) {
+        EXPECT_EQ(table.count(entry.first), 1u)
+            << entry.first << " (row " << Label(*entry.second)
+            << " of kRows) is not a function of the name table";
+    }
+    for (std::string const& name : table) {
+        EXPECT_EQ(rows.count(name), 1u) << "the name table's " << name << " has no row in kRows";
+    }
+    EXPECT_EQ(table.size(), 130u);
+}
+
+// Misspelled, missing and extra entries of the factory, in either direction.
+TEST(StrategyFactoryTest, EntriesAreTheFunctionsOfTheNameTable) {
+    std::set<std::string> const table = TableFunctions();
+    std::set<std::string> seen;
+    for (StrategyFactory::EntryNames const& entry : StrategyFactory::Names()) {
+        std::vector<std::string> names = {entry.name};
+        if (!entry.alias.empty()) {
+            names.push_back(entry.alias);
+        }
+        for (std::string const& name : names) {
+            EXPECT_TRUE(seen.insert(name).second) << "two factory entries name " << name;
+            EXPECT_EQ(table.count(name), 1u)
+                << "factory entry " << entry.name << ": \"" << name
+                << "\" is not a function of the name table";
+        }
+    }
+    for (std::string const& name : table) {
+        EXPECT_EQ(seen.count(name), 1u) << "the name table's " << name << " has no factory entry";
+    }
+}
+
+// The factory pairs each name with the alias the rows give it.
+TEST(StrategyFactoryTest, EntriesPairTheNamesOfTheRows) {
+    std::map<std::string, Row const*> const rows = RowsByName();
+    std::set<std::string> entries;
+    for (StrategyFactory::EntryNames const& entry : StrategyFactory::Names()) {
+        entries.insert(entry.name);
+        auto it = rows.find(entry.name);
+        if (it == rows.end()) {
+            ADD_FAILURE() << "factory entry " << entry.name << " has no row in kRows";
+            continue;
+        }
+        Row const& row = *it->second;
+        EXPECT_EQ(entry.name, row.name) << "factory entry " << entry.name << " against row "
+                                        << Label(row);
+        EXPECT_EQ(entry.alias, row.alias != nullptr ? row.alias : "")
+            << "factory entry " << entry.name << " against row " << Label(row);
+    }
+    for (Row const& row : kRows) {
+        EXPECT_EQ(entries.count(row.name), 1u) << "row " << Label(row) << " has no factory entry";
+    }
+}
+
+// Each name makes an object of its row's class, or null while pending; an
+// alias makes the same class as its name.
+TEST(StrategyFactoryTest, NamesMakeTheClassesOfTheirRows) {
+    for (Row const& row : kRows) {
+        for (std::string const& name : NamesOf(row)) {
+            std::unique_ptr<Strategy> made = Make(name);
+            if (row.type == nullptr) {
+                EXPECT_EQ(made, nullptr)
+                    << name << " makes " << TypeOf(*made).name() << ": in kRows, change "
+                    << Label(row) << "'s kPending to &typeid(<its class>)";
+            } else if (made == nullptr) {
+                ADD_FAILURE() << name << " gives null, but row " << Label(row)
+                              << " of kRows expects " << row.type->name();
+            } else {
+                EXPECT_EQ(TypeOf(*made), std::type_index(*row.type))
+                    << name << " makes " << TypeOf(*made).name() << ", but row " << Label(row)
+                    << " of kRows expects " << row.type->name();
+            }
+        }
     }
 }
 
@@ -91,97 +308,46 @@ TEST(StrategyFactoryTest, UnbuiltNamesEndTheRunWith10002) {
         {{"o", "1"}, {"h", "2"}, {"l", "0.5"}, {"c", "1.5"}, {"v", "10"}, {"t", "1500000000000"}},
         {{"o", "2"}, {"h", "3"}, {"l", "1.5"}, {"c", "2.5"}, {"v", "20"}, {"t", "1500000060000"}},
     };
-    for (std::string const& name : kNames) {
-        std::vector<int> const counts = Table::Instance()->FunctionParamsCount(name);
-        ASSERT_FALSE(counts.empty()) << name;
-        int const arguments = counts[0] == -1 ? 3 : counts[0];
-        std::string call = name;
-        for (int i = 0; i < arguments; ++i) {
-            call += i == 0 ? "(C" : ",C";
-        }
-        if (arguments > 0) {
-            call += ")";
-        }
-        Compiler compiler("A: C; X: " + call + ";");
-        compiler.Data(rows);
-        ASSERT_EQ(compiler.Compile(), "") << call;
-        std::string const text = compiler.Run();
-        if (Make(name) == nullptr) {
-            EXPECT_EQ(text, error_json::ErrorJson(0, 0, 10002, name));
-        } else {
-            EXPECT_EQ(text.rfind("{\"out_vars\":[{\"name\":\"A\"", 0), 0u) << call << ": " << text;
+    for (Row const& row : kRows) {
+        for (std::string const& name : NamesOf(row)) {
+            std::vector<int> const counts = Table::Instance()->FunctionParamsCount(name);
+            ASSERT_FALSE(counts.empty()) << name;
+            int const arguments = counts[0] == -1 ? 3 : counts[0];
+            std::string call = name;
+            for (int i = 0; i < arguments; ++i) {
+                call += i == 0 ? "(C" : ",C";
+            }
+            if (arguments > 0) {
+                call += ")";
+            }
+            Compiler compiler("A: C; X: " + call + ";");
+            compiler.Data(rows);
+            ASSERT_EQ(compiler.Compile(), "") << call;
+            std::string const text = compiler.Run();
+            if (row.type == nullptr) {
+                EXPECT_EQ(text, error_json::ErrorJson(0, 0, 10002, name));
+            } else {
+                EXPECT_EQ(text.rfind("{\"out_vars\":[{\"name\":\"A\"", 0), 0u)
+                    << call << ": " << text;
+            }
         }
     }
 }
 
-TEST(StrategyFactoryTest, BuiltClasses) {
-    struct Case {
-        const char* name;
-        std::type_info const& type;
-    };
-    Case const cases[] = {
-        {"C", typeid(CloseStrategy)},   {"CLOSE", typeid(CloseStrategy)},
-        {"O", typeid(OpenStrategy)},    {"OPEN", typeid(OpenStrategy)},
-        {"L", typeid(LowStrategy)},     {"LOW", typeid(LowStrategy)},
-        {"H", typeid(HighStrategy)},    {"HIGH", typeid(HighStrategy)},
-        {"VOL", typeid(VolumnStrategy)}, {"V", typeid(VolumnStrategy)},
-        {"MA", typeid(MaStrategy)},     {"WMA", typeid(WmaStrategy)},
-        {"EMA2", typeid(Ema2Strategy)},
-        // The classes of the conditions, crossings, window tests, SAR and drawings.
-        {"BETWEEN", typeid(BetweenStrategy)},       {"CROSS", typeid(CrossStrategy)},
-        {"LONGCROSS", typeid(LongCrossStrategy)},   {"DOWNNDAY", typeid(DownNDayStrategy)},
-        {"EXIST", typeid(ExistStrategy)},           {"ANY", typeid(ExistStrategy)},
-        {"EVERY", typeid(EveryStrategy)},           {"ALL", typeid(EveryStrategy)},
-        {"LAST", typeid(LastStrategy)},             {"IF", typeid(IfStrategy)},
-        {"IFF", typeid(IfStrategy)},                {"IFN", typeid(IfnStrategy)},
-        {"SAR", typeid(SarStrategy)},               {"SARTURN", typeid(SarTurnStrategy)},
-        {"COLORRGB", typeid(ColorrgbStrategy)},     {"DRAWBARLINE", typeid(DrawBarLineStrategy)},
-        {"DRAWICON", typeid(DrawIconStrategy)},     {"DRAWKLINE", typeid(DrawKLineStrategy)},
-        {"DRAWKLINEEX", typeid(DrawKLineExStrategy)}, {"DRAWLINE", typeid(DrawLineStrategy)},
-        {"DRAWNUMBER", typeid(DrawNumberStrategy)}, {"DRAWSL", typeid(DrawSLStrategy)},
-        {"DRAWTEXT", typeid(DrawTextStrategy)},     {"PARTLINE", typeid(PartLineStrategy)},
-        {"PARTLINE2", typeid(PartLine2Strategy)},   {"POLYLINE", typeid(PolyLineStrategy)},
-        {"STICKLINE", typeid(StickLineStrategy)},   {"VERTLINE", typeid(VertLineStrategy)},
-    };
-    for (Case const& c : cases) {
-        std::unique_ptr<Strategy> made = Make(c.name);
-        ASSERT_NE(made, nullptr) << c.name;
-        EXPECT_EQ(TypeOf(*made), std::type_index(c.type)) << c.name;
-    }
-}
-
-// Both names of an entry give the same class (or, while it is not built,
-// both nothing); EMA2 and WMA stay two classes.
-TEST(StrategyFactoryTest, AliasesShareAClass) {
-    std::pair<const char*, const char*> const pairs[] = {
-        {"C", "CLOSE"}, {"O", "OPEN"},    {"L", "LOW"},   {"H", "HIGH"},  {"VOL", "V"},
-        {"COUNT2", "COUNT"}, {"SIGN", "SGN"}, {"EXIST", "ANY"}, {"EVERY", "ALL"}, {"IF", "IFF"},
-    };
-    for (auto const& pair : pairs) {
-        std::unique_ptr<Strategy> a = Make(pair.first);
-        std::unique_ptr<Strategy> b = Make(pair.second);
-        ASSERT_EQ(a == nullptr, b == nullptr) << pair.first;
-        if (a != nullptr) {
-            EXPECT_EQ(TypeOf(*a), TypeOf(*b)) << pair.first;
+// No two entries share a class; EMA2 and WMA stay two classes.
+TEST(StrategyFactoryTest, DistinctEntriesGiveDistinctClasses) {
+    std::set<std::type_index> seen;
+    for (Row const& row : kRows) {
+        std::unique_ptr<Strategy> made = Make(row.name);
+        if (made != nullptr) {
+            EXPECT_TRUE(seen.insert(TypeOf(*made)).second) << row.name;
         }
     }
     std::unique_ptr<Strategy> ema2 = Make("EMA2");
     std::unique_ptr<Strategy> wma = Make("WMA");
+    ASSERT_NE(ema2, nullptr);
+    ASSERT_NE(wma, nullptr);
     EXPECT_NE(TypeOf(*ema2), TypeOf(*wma));
-}
-
-// No two names of different entries may share a class, except aliases.
-TEST(StrategyFactoryTest, DistinctNamesGiveDistinctClasses) {
-    std::set<std::string> const aliases = {"CLOSE", "OPEN", "LOW", "HIGH", "V", "COUNT",
-                                           "SGN", "ANY", "ALL", "IFF"};
-    std::set<std::type_index> seen;
-    for (std::string const& name : kNames) {
-        std::unique_ptr<Strategy> made = Make(name);
-        if (made == nullptr || aliases.count(name) != 0) {
-            continue;
-        }
-        EXPECT_TRUE(seen.insert(TypeOf(*made)).second) << name;
-    }
 }
 
 TEST(StrategyFactoryTest, UnknownNamesGiveNull) {

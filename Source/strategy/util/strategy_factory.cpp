@@ -3,6 +3,7 @@
 #include "strategy/util/strategy_factory.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "strategy/draw/colorrgb_strategy.h"
 #include "strategy/draw/drawbarline_strategy.h"
@@ -195,6 +196,15 @@ Strategy* StrategyFactory::StrategyByName(std::string const& name) {
         }
     }
     return nullptr;
+}
+
+std::vector<StrategyFactory::EntryNames> StrategyFactory::Names() {
+    std::vector<EntryNames> names;
+    names.reserve(std::size(kEntries));
+    for (Entry const& entry : kEntries) {
+        names.push_back({entry.name, entry.alias != nullptr ? entry.alias : ""});
+    }
+    return names;
 }
 
 bool StrategyFactory::match(std::string const& name, std::vector<std::string> const& names) {

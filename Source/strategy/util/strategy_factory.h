@@ -13,6 +13,14 @@ public:
     // A new object for `name` (exact, case-sensitive), or null when no
     // function has that name or its class is not part of this build.
     static Strategy* StrategyByName(std::string const& name);
+
+    // The names of every entry in the factory's order, built or not; `alias`
+    // is empty for an entry of one name. What the name lists are checked by.
+    struct EntryNames {
+        std::string name;
+        std::string alias;
+    };
+    static std::vector<EntryNames> Names();
     // True when `name` equals one of `names`; false for an empty list.
     static bool match(std::string const& name, std::vector<std::string> const& names);
 };
