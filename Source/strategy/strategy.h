@@ -15,9 +15,9 @@ public:
     // args: the evaluated call arguments in call order (the caller may move
     // them in). env: the run's bars and period; the reference is not const,
     // but no function writes through it, and none reads its variables (they
-    // arrive as arguments). node: the call's node,
-    // unused by the library. Never throws; arguments of kinds a function does
-    // not take give DataExt(), and an argument that is not there is never read.
+    // arrive as arguments). node: the call's node, unused by the library.
+    // Never throws; arguments of kinds a function does not take give
+    // DataExt(), and an argument that is not there is never read.
     virtual DataExt Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode> node) = 0;
 
     // Callers delete objects through this interface.

@@ -57,7 +57,9 @@ struct Entry {
 };
 
 // Test order. An entry marked "pending" has no class yet: replace its
-// nullptr by Make<TheClass> (and add the include above).
+// nullptr by Make<TheClass> (and add the include above); its row in
+// tests/strategy/strategy_factory_test.cpp and the README's list of names
+// then change too (the tests say how).
 const Entry kEntries[] = {
     {"C", "CLOSE", Make<CloseStrategy>},
     {"O", "OPEN", Make<OpenStrategy>},
