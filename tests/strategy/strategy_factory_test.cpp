@@ -39,6 +39,30 @@
 #include "strategy/logic/ifn_strategy.h"
 #include "strategy/logic/last_strategy.h"
 #include "strategy/logic/longcross_strategy.h"
+#include "strategy/math/abs_strategy.h"
+#include "strategy/math/acos_strategy.h"
+#include "strategy/math/asin_strategy.h"
+#include "strategy/math/atan_strategy.h"
+#include "strategy/math/ceiling_strategy.h"
+#include "strategy/math/cos_strategy.h"
+#include "strategy/math/exp_strategy.h"
+#include "strategy/math/floor_strategy.h"
+#include "strategy/math/fracpart_strategy.h"
+#include "strategy/math/intpart_strategy.h"
+#include "strategy/math/ln_strategy.h"
+#include "strategy/math/log_strategy.h"
+#include "strategy/math/max_strategy.h"
+#include "strategy/math/min_strategy.h"
+#include "strategy/math/mod_strategy.h"
+#include "strategy/math/pow_strategy.h"
+#include "strategy/math/rand_strategy.h"
+#include "strategy/math/reverse_strategy.h"
+#include "strategy/math/round_strategy.h"
+#include "strategy/math/round2_strategy.h"
+#include "strategy/math/sign_strategy.h"
+#include "strategy/math/sin_strategy.h"
+#include "strategy/math/sqrt_strategy.h"
+#include "strategy/math/tan_strategy.h"
 #include "strategy/market/close_strategy.h"
 #include "strategy/market/high_strategy.h"
 #include "strategy/market/low_strategy.h"
@@ -127,6 +151,16 @@ TEST(StrategyFactoryTest, BuiltClasses) {
         {"VOL", typeid(VolumnStrategy)}, {"V", typeid(VolumnStrategy)},
         {"MA", typeid(MaStrategy)},     {"WMA", typeid(WmaStrategy)},
         {"EMA2", typeid(Ema2Strategy)},
+        // The per-bar math functions and RAND.
+        {"SIN", typeid(SinStrategy)}, {"COS", typeid(CosStrategy)}, {"TAN", typeid(TanStrategy)},
+        {"ASIN", typeid(ASinStrategy)}, {"ACOS", typeid(ACosStrategy)}, {"ATAN", typeid(ATanStrategy)},
+        {"EXP", typeid(ExpStrategy)}, {"LN", typeid(LnStrategy)}, {"LOG", typeid(LogStrategy)},
+        {"SQRT", typeid(SqrtStrategy)}, {"POW", typeid(PowStrategy)}, {"CEILING", typeid(CeilingStrategy)},
+        {"FLOOR", typeid(FloorStrategy)}, {"INTPART", typeid(IntPartStrategy)}, {"FRACPART", typeid(FracPartStrategy)},
+        {"ROUND", typeid(RoundStrategy)}, {"ROUND2", typeid(Round2Strategy)}, {"SIGN", typeid(SignStrategy)},
+        {"SGN", typeid(SignStrategy)}, {"MOD", typeid(ModStrategy)}, {"RAND", typeid(RandStrategy)},
+        {"MAX", typeid(MaxStrategy)}, {"MIN", typeid(MinStrategy)}, {"ABS", typeid(AbsStrategy)},
+        {"REVERSE", typeid(ReverseStrategy)},
         // The classes of the conditions, crossings, window tests, SAR and drawings.
         {"BETWEEN", typeid(BetweenStrategy)},       {"CROSS", typeid(CrossStrategy)},
         {"LONGCROSS", typeid(LongCrossStrategy)},   {"DOWNNDAY", typeid(DownNDayStrategy)},
