@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "strategy/math/pow_strategy.h"
 #include "strategy/math/round2_strategy.h"
 #include "support/series_check.h"
 
@@ -111,6 +112,22 @@ TEST(MathRound2Test, CappedCountGivesTheUncappedResult) {
         }
         // Far past the cap only the capped form can be run.
         EXPECT_TRUE(series_check::Same(Round2Item(x, UINT64_MAX), Round2Literal(x, 5000)));
+    }
+}
+
+// Exec widens a number exponent; the constant form, kept for callers that
+// have one, must give the same bars.
+TEST(MathPowTest, ConstantExponentMatchesTheWidenedOne) {
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> value(-20.0, 20.0);
+    Series bases = {M, kNan, kInf, -kInf, 0.0, -0.0, -8.0, 1e300};
+    for (int i = 0; i < 200; ++i) bases.push_back(value(random));
+    Series exponents = {M, kNan, kInf, -kInf, 0.0, -0.0, 0.5, 1.0 / 3.0, -1.0, 400.0, 3.0};
+    for (int i = 0; i < 50; ++i) exponents.push_back(value(random));
+    DataExt const x = S(bases);
+    for (double y : exponents) {
+        SCOPED_TRACE(y);
+        EXPECT_TRUE(SameSeries(Pow(x, y).getRawData(), Pow(x, S(Series(bases.size(), y))).getRawData()));
     }
 }
 
