@@ -23,8 +23,8 @@
 #include "strategy/draw/drawnumber_strategy.h"
 #include "strategy/draw/drawsl_strategy.h"
 #include "strategy/draw/drawtext_strategy.h"
-#include "strategy/draw/partline_strategy.h"
 #include "strategy/draw/partline2_strategy.h"
+#include "strategy/draw/partline_strategy.h"
 #include "strategy/draw/polyline_strategy.h"
 #include "strategy/draw/stickline_strategy.h"
 #include "strategy/draw/vertline_strategy.h"
@@ -44,6 +44,30 @@
 #include "strategy/market/low_strategy.h"
 #include "strategy/market/open_strategy.h"
 #include "strategy/market/volumn_strategy.h"
+#include "strategy/math/abs_strategy.h"
+#include "strategy/math/acos_strategy.h"
+#include "strategy/math/asin_strategy.h"
+#include "strategy/math/atan_strategy.h"
+#include "strategy/math/ceiling_strategy.h"
+#include "strategy/math/cos_strategy.h"
+#include "strategy/math/exp_strategy.h"
+#include "strategy/math/floor_strategy.h"
+#include "strategy/math/fracpart_strategy.h"
+#include "strategy/math/intpart_strategy.h"
+#include "strategy/math/ln_strategy.h"
+#include "strategy/math/log_strategy.h"
+#include "strategy/math/max_strategy.h"
+#include "strategy/math/min_strategy.h"
+#include "strategy/math/mod_strategy.h"
+#include "strategy/math/pow_strategy.h"
+#include "strategy/math/rand_strategy.h"
+#include "strategy/math/reverse_strategy.h"
+#include "strategy/math/round2_strategy.h"
+#include "strategy/math/round_strategy.h"
+#include "strategy/math/sign_strategy.h"
+#include "strategy/math/sin_strategy.h"
+#include "strategy/math/sqrt_strategy.h"
+#include "strategy/math/tan_strategy.h"
 #include "strategy/reference/ema2_strategy.h"
 #include "strategy/reference/ma_strategy.h"
 #include "strategy/reference/wma_strategy.h"
@@ -114,30 +138,30 @@ const Row kRows[] = {
     {"TOTALBARSCOUNT", nullptr, kPending},// TotalBarsCountStrategy
     {"WMA", nullptr, &typeid(WmaStrategy)},
     {"ZTPRICE", nullptr, kPending},       // ZtPriceStrategy
-    {"SIN", nullptr, kPending},           // SinStrategy
-    {"COS", nullptr, kPending},           // CosStrategy
-    {"TAN", nullptr, kPending},           // TanStrategy
-    {"ASIN", nullptr, kPending},          // ASinStrategy
-    {"ACOS", nullptr, kPending},          // ACosStrategy
-    {"ATAN", nullptr, kPending},          // ATanStrategy
-    {"EXP", nullptr, kPending},           // ExpStrategy
-    {"LN", nullptr, kPending},            // LnStrategy
-    {"LOG", nullptr, kPending},           // LogStrategy
-    {"SQRT", nullptr, kPending},          // SqrtStrategy
-    {"POW", nullptr, kPending},           // PowStrategy
-    {"CEILING", nullptr, kPending},       // CeilingStrategy
-    {"FLOOR", nullptr, kPending},         // FloorStrategy
-    {"INTPART", nullptr, kPending},       // IntPartStrategy
-    {"FRACPART", nullptr, kPending},      // FracPartStrategy
-    {"ROUND", nullptr, kPending},         // RoundStrategy
-    {"ROUND2", nullptr, kPending},        // Round2Strategy
-    {"SIGN", "SGN", kPending},            // SignStrategy
-    {"MOD", nullptr, kPending},           // ModStrategy
-    {"RAND", nullptr, kPending},          // RandStrategy
-    {"MAX", nullptr, kPending},           // MaxStrategy
-    {"MIN", nullptr, kPending},           // MinStrategy
-    {"ABS", nullptr, kPending},           // AbsStrategy
-    {"REVERSE", nullptr, kPending},       // ReverseStrategy
+    {"SIN", nullptr, &typeid(SinStrategy)},
+    {"COS", nullptr, &typeid(CosStrategy)},
+    {"TAN", nullptr, &typeid(TanStrategy)},
+    {"ASIN", nullptr, &typeid(ASinStrategy)},
+    {"ACOS", nullptr, &typeid(ACosStrategy)},
+    {"ATAN", nullptr, &typeid(ATanStrategy)},
+    {"EXP", nullptr, &typeid(ExpStrategy)},
+    {"LN", nullptr, &typeid(LnStrategy)},
+    {"LOG", nullptr, &typeid(LogStrategy)},
+    {"SQRT", nullptr, &typeid(SqrtStrategy)},
+    {"POW", nullptr, &typeid(PowStrategy)},
+    {"CEILING", nullptr, &typeid(CeilingStrategy)},
+    {"FLOOR", nullptr, &typeid(FloorStrategy)},
+    {"INTPART", nullptr, &typeid(IntPartStrategy)},
+    {"FRACPART", nullptr, &typeid(FracPartStrategy)},
+    {"ROUND", nullptr, &typeid(RoundStrategy)},
+    {"ROUND2", nullptr, &typeid(Round2Strategy)},
+    {"SIGN", "SGN", &typeid(SignStrategy)},
+    {"MOD", nullptr, &typeid(ModStrategy)},
+    {"RAND", nullptr, &typeid(RandStrategy)},
+    {"MAX", nullptr, &typeid(MaxStrategy)},
+    {"MIN", nullptr, &typeid(MinStrategy)},
+    {"ABS", nullptr, &typeid(AbsStrategy)},
+    {"REVERSE", nullptr, &typeid(ReverseStrategy)},
     {"BARPOS", nullptr, kPending},        // BarPosStrategy
     {"PERIOD", nullptr, kPending},        // PeriodStrategy
     {"DATE", nullptr, kPending},          // DateStrategy

@@ -30,6 +30,30 @@
 #include "strategy/logic/ifn_strategy.h"
 #include "strategy/logic/last_strategy.h"
 #include "strategy/logic/longcross_strategy.h"
+#include "strategy/math/abs_strategy.h"
+#include "strategy/math/acos_strategy.h"
+#include "strategy/math/asin_strategy.h"
+#include "strategy/math/atan_strategy.h"
+#include "strategy/math/ceiling_strategy.h"
+#include "strategy/math/cos_strategy.h"
+#include "strategy/math/exp_strategy.h"
+#include "strategy/math/floor_strategy.h"
+#include "strategy/math/fracpart_strategy.h"
+#include "strategy/math/intpart_strategy.h"
+#include "strategy/math/ln_strategy.h"
+#include "strategy/math/log_strategy.h"
+#include "strategy/math/max_strategy.h"
+#include "strategy/math/min_strategy.h"
+#include "strategy/math/mod_strategy.h"
+#include "strategy/math/pow_strategy.h"
+#include "strategy/math/rand_strategy.h"
+#include "strategy/math/reverse_strategy.h"
+#include "strategy/math/round_strategy.h"
+#include "strategy/math/round2_strategy.h"
+#include "strategy/math/sign_strategy.h"
+#include "strategy/math/sin_strategy.h"
+#include "strategy/math/sqrt_strategy.h"
+#include "strategy/math/tan_strategy.h"
 #include "strategy/market/close_strategy.h"
 #include "strategy/market/high_strategy.h"
 #include "strategy/market/low_strategy.h"
@@ -107,30 +131,30 @@ const Entry kEntries[] = {
     {"TOTALBARSCOUNT", nullptr, nullptr},  // pending: TotalBarsCountStrategy
     {"WMA", nullptr, Make<WmaStrategy>},
     {"ZTPRICE", nullptr, nullptr},         // pending: ZtPriceStrategy
-    {"SIN", nullptr, nullptr},             // pending: SinStrategy
-    {"COS", nullptr, nullptr},             // pending: CosStrategy
-    {"TAN", nullptr, nullptr},             // pending: TanStrategy
-    {"ASIN", nullptr, nullptr},            // pending: ASinStrategy
-    {"ACOS", nullptr, nullptr},            // pending: ACosStrategy
-    {"ATAN", nullptr, nullptr},            // pending: ATanStrategy
-    {"EXP", nullptr, nullptr},             // pending: ExpStrategy
-    {"LN", nullptr, nullptr},              // pending: LnStrategy
-    {"LOG", nullptr, nullptr},             // pending: LogStrategy
-    {"SQRT", nullptr, nullptr},            // pending: SqrtStrategy
-    {"POW", nullptr, nullptr},             // pending: PowStrategy
-    {"CEILING", nullptr, nullptr},         // pending: CeilingStrategy
-    {"FLOOR", nullptr, nullptr},           // pending: FloorStrategy
-    {"INTPART", nullptr, nullptr},         // pending: IntPartStrategy
-    {"FRACPART", nullptr, nullptr},        // pending: FracPartStrategy
-    {"ROUND", nullptr, nullptr},           // pending: RoundStrategy
-    {"ROUND2", nullptr, nullptr},          // pending: Round2Strategy
-    {"SIGN", "SGN", nullptr},              // pending: SignStrategy
-    {"MOD", nullptr, nullptr},             // pending: ModStrategy
-    {"RAND", nullptr, nullptr},            // pending: RandStrategy
-    {"MAX", nullptr, nullptr},             // pending: MaxStrategy
-    {"MIN", nullptr, nullptr},             // pending: MinStrategy
-    {"ABS", nullptr, nullptr},             // pending: AbsStrategy
-    {"REVERSE", nullptr, nullptr},         // pending: ReverseStrategy
+    {"SIN", nullptr, Make<SinStrategy>},
+    {"COS", nullptr, Make<CosStrategy>},
+    {"TAN", nullptr, Make<TanStrategy>},
+    {"ASIN", nullptr, Make<ASinStrategy>},
+    {"ACOS", nullptr, Make<ACosStrategy>},
+    {"ATAN", nullptr, Make<ATanStrategy>},
+    {"EXP", nullptr, Make<ExpStrategy>},
+    {"LN", nullptr, Make<LnStrategy>},
+    {"LOG", nullptr, Make<LogStrategy>},
+    {"SQRT", nullptr, Make<SqrtStrategy>},
+    {"POW", nullptr, Make<PowStrategy>},
+    {"CEILING", nullptr, Make<CeilingStrategy>},
+    {"FLOOR", nullptr, Make<FloorStrategy>},
+    {"INTPART", nullptr, Make<IntPartStrategy>},
+    {"FRACPART", nullptr, Make<FracPartStrategy>},
+    {"ROUND", nullptr, Make<RoundStrategy>},
+    {"ROUND2", nullptr, Make<Round2Strategy>},
+    {"SIGN", "SGN", Make<SignStrategy>},
+    {"MOD", nullptr, Make<ModStrategy>},
+    {"RAND", nullptr, Make<RandStrategy>},
+    {"MAX", nullptr, Make<MaxStrategy>},
+    {"MIN", nullptr, Make<MinStrategy>},
+    {"ABS", nullptr, Make<AbsStrategy>},
+    {"REVERSE", nullptr, Make<ReverseStrategy>},
     {"BARPOS", nullptr, nullptr},          // pending: BarPosStrategy
     {"PERIOD", nullptr, nullptr},          // pending: PeriodStrategy
     {"DATE", nullptr, nullptr},            // pending: DateStrategy

@@ -1,0 +1,37 @@
+#include "strategy/math/mod_strategy.h"
+
+#include <climits>
+
+#include "strategy/math/math_rules.h"
+
+using R = StrategyRules;
+
+double ModItem(double x, double y) {
+    if (!math_rules::FitsInt(x) || !math_rules::FitsInt(y)) {
+        return R::kNoValue;
+    }
+    int const dividend = R::ToInt(x);
+    int const divisor = R::ToInt(y);
+    if (divisor == 0 || (dividend == INT_MIN && divisor == -1)) {
+        return R::kNoValue;
+    }
+    return static_cast<double>(dividend % divisor);
+}
+
+DataExt Mod(DataExt const& x, double y) { return math_rules::MapBarsWith(x, y, ModItem); }
+
+DataExt Mod(DataExt const& x, DataExt const& y) { return math_rules::MapBarPairs(x, y, ModItem); }
+
+DataExt ModStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
+    if (args.size() < 2) {
+        return DataExt();
+    }
+    // X is read as a series, so a number X has no bars. A divisor that is not
+    // a number is read as a series too (a text or drawing has none).
+    DataExt const& x = args[0];
+    DataExt const& y = args[1];
+    if (y.isSingleNumberType()) {
+        return Mod(x, y.getSingleNumber());
+    }
+    return Mod(x, y);
+}
