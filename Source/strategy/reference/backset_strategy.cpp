@@ -20,30 +20,27 @@ std::size_t Marked(std::size_t i, double span) {
     return span >= bars ? i + 1 : static_cast<std::size_t>(std::ceil(span));
 }
 
-// span_at(i) is read only at true bars from the first valid bar on. The
-// spans are written from their lowest bar up to the true bar, skipping what
-// an earlier span already wrote: earlier spans end at earlier true bars, so
-// every bar is written at most once.
+// span_at(i) is read only at true bars from the first valid bar on. A bar
+// is 1 when some true bar at or after it reaches back to it, so one walk from
+// the last bar back, keeping the lowest bar reached so far, writes each bar
+// once however long and however many the spans are.
 template <typename SpanAt>
 std::vector<double> Walk(std::vector<double> const& in, SpanAt&& span_at) {
     std::vector<double> out(in.size(), 0.0);
     std::size_t const first = R::FirstValidBar(in);
-    for (std::size_t i = 0; i < first; ++i) {
-        out[i] = R::kNoValue;
-    }
-    std::size_t written = 0;  // bars below this are already 1
-    for (std::size_t i = first; i < in.size(); ++i) {
-        if (!R::IsTrue(in[i])) {
-            continue;
+    std::size_t reach = in.size();  // the lowest bar a later true bar marks
+    for (std::size_t j = in.size(); j-- > 0;) {
+        if (j >= first && R::IsTrue(in[j])) {
+            std::size_t const count = Marked(j, span_at(j));
+            if (count > 0) {
+                reach = std::min(reach, j + 1 - count);
+            }
         }
-        std::size_t const count = Marked(i, span_at(i));
-        if (count == 0) {
-            continue;
-        }
-        for (std::size_t j = std::max(written, i + 1 - count); j <= i; ++j) {
+        if (reach <= j) {
             out[j] = 1.0;
+        } else if (j < first) {
+            out[j] = R::kNoValue;
         }
-        written = i + 1;
     }
     return out;
 }

@@ -14,7 +14,7 @@ public:
 // span reaches back over it; N of 0 or below, or NaN, marks nothing.
 DataExt BackSet(DataExt const& x, double n);
 // Series form: as long as x; a true bar i uses n[i], and marks nothing where
-// n has no bar i. Each bar is written at most once, so the cost does not grow
+// n has no bar i. Both forms write each bar once, so the cost does not grow
 // with the spans.
 DataExt BackSet(DataExt const& x, DataExt const& n);
 
