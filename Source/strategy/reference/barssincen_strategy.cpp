@@ -46,11 +46,8 @@ DataExt BarsSinceN(DataExt const& x, DataExt const& n) {
         next_true[j - first] = R::IsTrue(in[j]) ? j : next_true[j + 1 - first];
     }
     for (std::size_t i = first; i < length; ++i) {
-        std::int64_t const start = R::IntWindowStart(static_cast<double>(i) - periods[i] + 1.0, first);
-        std::size_t found = length;
-        if (start <= static_cast<std::int64_t>(i)) {
-            found = next_true[static_cast<std::size_t>(start) - first];
-        }
+        R::Window const window = R::SeriesWindow(i, first, periods[i]);
+        std::size_t const found = window.Empty() ? length : next_true[window.begin - first];
         // No true bar in the window, or an empty window: the distance to bar 0.
         out.push_back(found <= i ? static_cast<double>(i - found) : static_cast<double>(i));
     }
