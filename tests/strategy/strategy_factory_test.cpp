@@ -68,8 +68,22 @@
 #include "strategy/math/sin_strategy.h"
 #include "strategy/math/sqrt_strategy.h"
 #include "strategy/math/tan_strategy.h"
+#include "strategy/reference/alignright_strategy.h"
+#include "strategy/reference/altfilter_strategy.h"
+#include "strategy/reference/backset_strategy.h"
+#include "strategy/reference/barscount_strategy.h"
+#include "strategy/reference/barslast_strategy.h"
+#include "strategy/reference/barsnext_strategy.h"
+#include "strategy/reference/barssince_strategy.h"
+#include "strategy/reference/barssincen_strategy.h"
+#include "strategy/reference/barstatus_strategy.h"
+#include "strategy/reference/const_strategy.h"
+#include "strategy/reference/currbarscount_strategy.h"
 #include "strategy/reference/ema2_strategy.h"
+#include "strategy/reference/filter_strategy.h"
+#include "strategy/reference/islastbar_strategy.h"
 #include "strategy/reference/ma_strategy.h"
+#include "strategy/reference/totalbarscount_strategy.h"
 #include "strategy/reference/wma_strategy.h"
 #include "support/error_json.h"
 
@@ -97,23 +111,23 @@ const Row kRows[] = {
     {"L", "LOW", &typeid(LowStrategy)},
     {"H", "HIGH", &typeid(HighStrategy)},
     {"VOL", "V", &typeid(VolumnStrategy)},
-    {"ALIGNRIGHT", nullptr, kPending},    // AlignRightStrategy
-    {"ALTFILTER", nullptr, kPending},     // AltFilterStrategy
-    {"BACKSET", nullptr, kPending},       // BackSetStrategy
-    {"BARSCOUNT", nullptr, kPending},     // BarsCountStrategy
-    {"BARSLAST", nullptr, kPending},      // BarsLastStrategy
-    {"BARSNEXT", nullptr, kPending},      // BarsNextStrategy
-    {"BARSSINCE", nullptr, kPending},     // BarsSinceStrategy
-    {"BARSSINCEN", nullptr, kPending},    // BarsSinceNStrategy
-    {"BARSTATUS", nullptr, kPending},     // BarStatusStrategy
-    {"CONST", nullptr, kPending},         // ConstStrategy
+    {"ALIGNRIGHT", nullptr, &typeid(AlignRightStrategy)},
+    {"ALTFILTER", nullptr, &typeid(AltFilterStrategy)},
+    {"BACKSET", nullptr, &typeid(BackSetStrategy)},
+    {"BARSCOUNT", nullptr, &typeid(BarsCountStrategy)},
+    {"BARSLAST", nullptr, &typeid(BarsLastStrategy)},
+    {"BARSNEXT", nullptr, &typeid(BarsNextStrategy)},
+    {"BARSSINCE", nullptr, &typeid(BarsSinceStrategy)},
+    {"BARSSINCEN", nullptr, &typeid(BarsSinceNStrategy)},
+    {"BARSTATUS", nullptr, &typeid(BarStatusStrategy)},
+    {"CONST", nullptr, &typeid(ConstStrategy)},
     {"COUNT2", "COUNT", kPending},        // CountStrategy
-    {"CURRBARSCOUNT", nullptr, kPending}, // CurrBarsCountStrategy
+    {"CURRBARSCOUNT", nullptr, &typeid(CurrBarsCountStrategy)},
     {"DMA", nullptr, kPending},           // DmaStrategy
     {"DTPRICE", nullptr, kPending},       // DtPriceStrategy
     {"EMA", nullptr, kPending},           // EmaStrategy
     {"EMA2", nullptr, &typeid(Ema2Strategy)},
-    {"FILTER", nullptr, kPending},        // FilterStrategy
+    {"FILTER", nullptr, &typeid(FilterStrategy)},
     {"FINDHIGH", nullptr, kPending},      // FindHighStrategy
     {"FINDHIGHBARS", nullptr, kPending},  // FindHighBarsStrategy
     {"FINDLOW", nullptr, kPending},       // FindLowStrategy
@@ -121,7 +135,7 @@ const Row kRows[] = {
     {"HHV", nullptr, kPending},           // HhvStrategy
     {"HHVBARS", nullptr, kPending},       // HhvBarsStrategy
     {"HOD", nullptr, kPending},           // HodStrategy
-    {"ISLASTBAR", nullptr, kPending},     // IsLastBarStrategy
+    {"ISLASTBAR", nullptr, &typeid(IsLastBarStrategy)},
     {"LLV", nullptr, kPending},           // LlvStrategy
     {"LLVBARS", nullptr, kPending},       // LlvBarsStrategy
     {"LOD", nullptr, kPending},           // LodStrategy
@@ -135,7 +149,7 @@ const Row kRows[] = {
     {"SUM", nullptr, kPending},           // SumStrategy
     {"SUMBARS", nullptr, kPending},       // SumBarsStrategy
     {"TOPRANGE", nullptr, kPending},      // TopRangeStrategy
-    {"TOTALBARSCOUNT", nullptr, kPending},// TotalBarsCountStrategy
+    {"TOTALBARSCOUNT", nullptr, &typeid(TotalBarsCountStrategy)},
     {"WMA", nullptr, &typeid(WmaStrategy)},
     {"ZTPRICE", nullptr, kPending},       // ZtPriceStrategy
     {"SIN", nullptr, &typeid(SinStrategy)},

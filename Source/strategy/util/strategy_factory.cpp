@@ -59,8 +59,22 @@
 #include "strategy/market/low_strategy.h"
 #include "strategy/market/open_strategy.h"
 #include "strategy/market/volumn_strategy.h"
+#include "strategy/reference/alignright_strategy.h"
+#include "strategy/reference/altfilter_strategy.h"
+#include "strategy/reference/backset_strategy.h"
+#include "strategy/reference/barscount_strategy.h"
+#include "strategy/reference/barslast_strategy.h"
+#include "strategy/reference/barsnext_strategy.h"
+#include "strategy/reference/barssince_strategy.h"
+#include "strategy/reference/barssincen_strategy.h"
+#include "strategy/reference/barstatus_strategy.h"
+#include "strategy/reference/const_strategy.h"
+#include "strategy/reference/currbarscount_strategy.h"
 #include "strategy/reference/ema2_strategy.h"
+#include "strategy/reference/filter_strategy.h"
+#include "strategy/reference/islastbar_strategy.h"
 #include "strategy/reference/ma_strategy.h"
+#include "strategy/reference/totalbarscount_strategy.h"
 #include "strategy/reference/wma_strategy.h"
 // Classes of the other families: add each include here, next to the others
 // of its family, when its entry below switches from nullptr to its maker.
@@ -90,23 +104,23 @@ const Entry kEntries[] = {
     {"L", "LOW", Make<LowStrategy>},
     {"H", "HIGH", Make<HighStrategy>},
     {"VOL", "V", Make<VolumnStrategy>},
-    {"ALIGNRIGHT", nullptr, nullptr},      // pending: AlignRightStrategy
-    {"ALTFILTER", nullptr, nullptr},       // pending: AltFilterStrategy
-    {"BACKSET", nullptr, nullptr},         // pending: BackSetStrategy
-    {"BARSCOUNT", nullptr, nullptr},       // pending: BarsCountStrategy
-    {"BARSLAST", nullptr, nullptr},        // pending: BarsLastStrategy
-    {"BARSNEXT", nullptr, nullptr},        // pending: BarsNextStrategy
-    {"BARSSINCE", nullptr, nullptr},       // pending: BarsSinceStrategy
-    {"BARSSINCEN", nullptr, nullptr},      // pending: BarsSinceNStrategy
-    {"BARSTATUS", nullptr, nullptr},       // pending: BarStatusStrategy
-    {"CONST", nullptr, nullptr},           // pending: ConstStrategy
+    {"ALIGNRIGHT", nullptr, Make<AlignRightStrategy>},
+    {"ALTFILTER", nullptr, Make<AltFilterStrategy>},
+    {"BACKSET", nullptr, Make<BackSetStrategy>},
+    {"BARSCOUNT", nullptr, Make<BarsCountStrategy>},
+    {"BARSLAST", nullptr, Make<BarsLastStrategy>},
+    {"BARSNEXT", nullptr, Make<BarsNextStrategy>},
+    {"BARSSINCE", nullptr, Make<BarsSinceStrategy>},
+    {"BARSSINCEN", nullptr, Make<BarsSinceNStrategy>},
+    {"BARSTATUS", nullptr, Make<BarStatusStrategy>},
+    {"CONST", nullptr, Make<ConstStrategy>},
     {"COUNT2", "COUNT", nullptr},          // pending: CountStrategy
-    {"CURRBARSCOUNT", nullptr, nullptr},   // pending: CurrBarsCountStrategy
+    {"CURRBARSCOUNT", nullptr, Make<CurrBarsCountStrategy>},
     {"DMA", nullptr, nullptr},             // pending: DmaStrategy
     {"DTPRICE", nullptr, nullptr},         // pending: DtPriceStrategy
     {"EMA", nullptr, nullptr},             // pending: EmaStrategy
     {"EMA2", nullptr, Make<Ema2Strategy>},
-    {"FILTER", nullptr, nullptr},          // pending: FilterStrategy
+    {"FILTER", nullptr, Make<FilterStrategy>},
     {"FINDHIGH", nullptr, nullptr},        // pending: FindHighStrategy
     {"FINDHIGHBARS", nullptr, nullptr},    // pending: FindHighBarsStrategy
     {"FINDLOW", nullptr, nullptr},         // pending: FindLowStrategy
@@ -114,7 +128,7 @@ const Entry kEntries[] = {
     {"HHV", nullptr, nullptr},             // pending: HhvStrategy
     {"HHVBARS", nullptr, nullptr},         // pending: HhvBarsStrategy
     {"HOD", nullptr, nullptr},             // pending: HodStrategy
-    {"ISLASTBAR", nullptr, nullptr},       // pending: IsLastBarStrategy
+    {"ISLASTBAR", nullptr, Make<IsLastBarStrategy>},
     {"LLV", nullptr, nullptr},             // pending: LlvStrategy
     {"LLVBARS", nullptr, nullptr},         // pending: LlvBarsStrategy
     {"LOD", nullptr, nullptr},             // pending: LodStrategy
@@ -128,7 +142,7 @@ const Entry kEntries[] = {
     {"SUM", nullptr, nullptr},             // pending: SumStrategy
     {"SUMBARS", nullptr, nullptr},         // pending: SumBarsStrategy
     {"TOPRANGE", nullptr, nullptr},        // pending: TopRangeStrategy
-    {"TOTALBARSCOUNT", nullptr, nullptr},  // pending: TotalBarsCountStrategy
+    {"TOTALBARSCOUNT", nullptr, Make<TotalBarsCountStrategy>},
     {"WMA", nullptr, Make<WmaStrategy>},
     {"ZTPRICE", nullptr, nullptr},         // pending: ZtPriceStrategy
     {"SIN", nullptr, Make<SinStrategy>},

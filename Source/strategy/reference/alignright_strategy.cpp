@@ -1,0 +1,29 @@
+#include "strategy/reference/alignright_strategy.h"
+
+#include <utility>
+
+#include "strategy/util/strategy_rules.h"
+
+using R = StrategyRules;
+
+DataExt AlignRight(DataExt const& x) {
+    std::vector<double> const& in = x.getRawData();
+    if (in.empty()) {
+        return DataExt();
+    }
+    std::vector<double> out(in.size(), R::kNoValue);
+    std::size_t write = in.size();  // one past the next place to fill
+    for (std::size_t j = in.size(); j-- > 0;) {
+        if (!R::IsNoValue(in[j])) {
+            out[--write] = in[j];
+        }
+    }
+    return DataExt(std::move(out));
+}
+
+DataExt AlignRightStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
+    if (args.empty()) {
+        return DataExt();
+    }
+    return AlignRight(args[0]);
+}
