@@ -1,0 +1,24 @@
+#include "strategy/time/minute_strategy.h"
+
+#include <cstdint>
+#include <ctime>
+
+#include "strategy/time/calendar_rules.h"
+
+namespace {
+
+constexpr std::uint64_t kMinutesPerDay = 1440;
+
+std::int64_t Field(std::tm const& t) { return t.tm_min; }
+
+}  // namespace
+
+DataExt Minute(Environment const& env) { return CalendarRules::Series(env, Field); }
+
+DataExt MinuteStrategy::Exec(std::vector<DataExt>, Environment& env, std::shared_ptr<AstNode>) {
+    // Intraday fields mean nothing for bars of a day or longer.
+    if (env.period >= kMinutesPerDay) {
+        return DataExt();
+    }
+    return Minute(env);
+}
