@@ -1,5 +1,6 @@
 #include "strategy/reference/mular_strategy.h"
 
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -27,7 +28,8 @@ DataExt Mular(DataExt const& x, DataExt const& n) {
         double const bars = static_cast<double>(i);
         std::size_t begin = 0;
         if (!(counts[i] > bars)) {
-            double const start = (bars - counts[i]) + 1.0;
+            // Truncated first: N = 0.5 still covers the current bar.
+            double const start = std::trunc((bars - counts[i]) + 1.0);
             // N of 0 or below (the marker too), NaN or so negative that the
             // start is beyond reach: an empty window.
             if (!(start <= bars)) {
