@@ -39,6 +39,11 @@ bool CalendarRules::BarTime(Environment const& env, std::size_t index, std::tm& 
     return LocalTime(milliseconds / 1000, out);
 }
 
+bool CalendarRules::Intraday(Environment const& env) {
+    constexpr std::uint64_t kMinutesPerDay = 1440;
+    return env.period < kMinutesPerDay;
+}
+
 DataExt CalendarRules::Series(Environment const& env, std::int64_t (*field)(std::tm const&)) {
     ReadTimeZone();
     std::size_t const bars = StrategyUtil::BarCount(env);

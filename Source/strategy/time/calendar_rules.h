@@ -26,6 +26,9 @@ public:
     // zero, then to whole seconds toward zero (-1500 ms is second -1). False
     // for a bar that has no time or whose time cannot be broken down.
     static bool BarTime(Environment const& env, std::size_t index, std::tm& out);
+    // Whether the bars are shorter than a day (the period below 1440
+    // minutes): only then do MINUTE and TIME mean anything.
+    static bool Intraday(Environment const& env);
     // One element per bar with a time, oldest first: field of its local time.
     // Fields are computed in 64 bits, so no year overflows.
     static DataExt Series(Environment const& env, std::int64_t (*field)(std::tm const&));

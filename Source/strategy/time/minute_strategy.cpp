@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::uint64_t kMinutesPerDay = 1440;
-
 std::int64_t Field(std::tm const& t) { return t.tm_min; }
 
 }  // namespace
@@ -16,8 +14,7 @@ std::int64_t Field(std::tm const& t) { return t.tm_min; }
 DataExt Minute(Environment const& env) { return CalendarRules::Series(env, Field); }
 
 DataExt MinuteStrategy::Exec(std::vector<DataExt>, Environment& env, std::shared_ptr<AstNode>) {
-    // Intraday fields mean nothing for bars of a day or longer.
-    if (env.period >= kMinutesPerDay) {
+    if (!CalendarRules::Intraday(env)) {
         return DataExt();
     }
     return Minute(env);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::uint64_t kMinutesPerDay = 1440;
-
 std::int64_t Field(std::tm const& t) { return std::int64_t{t.tm_hour} * 10000 + std::int64_t{t.tm_min} * 100 + t.tm_sec; }
 
 }  // namespace
@@ -16,8 +14,7 @@ std::int64_t Field(std::tm const& t) { return std::int64_t{t.tm_hour} * 10000 + 
 DataExt Time(Environment const& env) { return CalendarRules::Series(env, Field); }
 
 DataExt TimeStrategy::Exec(std::vector<DataExt>, Environment& env, std::shared_ptr<AstNode>) {
-    // Intraday fields mean nothing for bars of a day or longer.
-    if (env.period >= kMinutesPerDay) {
+    if (!CalendarRules::Intraday(env)) {
         return DataExt();
     }
     return Time(env);
