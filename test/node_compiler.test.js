@@ -193,10 +193,8 @@ describe('data methods', () => {
   });
 });
 
-// PERIOD is how a formula sees the period; without it there is nothing to observe.
-const periodBuilt = !/"err_code" : 10002/.test(compiled('P:PERIOD;', [bar(1)]).Run());
-
-describe('SetPeriod', { skip: periodBuilt ? false : 'PERIOD is not built yet' }, () => {
+// PERIOD is how a formula sees the period.
+describe('SetPeriod', () => {
   const TOP = 2 ** 64; // 2^64 - k for small k, as a double
   // [minutes, period the formula sees]
   const cases = [

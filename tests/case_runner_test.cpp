@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -41,8 +42,44 @@ struct Case {
     std::string formula;
     bool has_formula = false;
     bool never_compile = false;
+    std::string tz = "UTC";  // the time zone the case runs in
     std::vector<Step> steps;
     std::string load_error;  // a fault in the case file, reported as a failure
+};
+
+// Sets TZ for one case, so that the calendar functions give the same fields on
+// every machine, and puts the old value back afterwards.
+class TimeZone {
+public:
+    explicit TimeZone(std::string const& zone) {
+        char const* old = std::getenv("TZ");
+        had_ = old != nullptr;
+        if (had_) {
+            old_ = old;
+        }
+        Set(zone.c_str());
+    }
+    ~TimeZone() { Set(had_ ? old_.c_str() : nullptr); }
+    TimeZone(TimeZone const&) = delete;
+    TimeZone& operator=(TimeZone const&) = delete;
+
+private:
+    static void Set(char const* zone) {
+#ifdef _WIN32
+        _putenv_s("TZ", zone == nullptr ? "" : zone);
+        _tzset();
+#else
+        if (zone == nullptr) {
+            unsetenv("TZ");
+        } else {
+            setenv("TZ", zone, 1);
+        }
+        tzset();
+#endif
+    }
+
+    bool had_ = false;
+    std::string old_;
 };
 
 // Failure messages name the case, not its (possibly huge) formula.
@@ -149,6 +186,8 @@ public:
                 return;
             }
             Add(Step::Period).period = period;
+        } else if (key == "tz") {
+            case_.tz = value;
         } else if (key == "compile") {
             if (value == "none") {
                 case_.never_compile = true;
@@ -551,6 +590,7 @@ protected:
 TEST_P(CaseRunner, Run) {
     Case const& c = GetParam();
     ASSERT_TRUE(c.load_error.empty()) << c.load_error;
+    TimeZone const zone(c.tz);
     bool capture = false;
     bool explicit_compile = c.never_compile;
     for (Step const& step : c.steps) {

@@ -39,6 +39,11 @@
 #include "strategy/logic/ifn_strategy.h"
 #include "strategy/logic/last_strategy.h"
 #include "strategy/logic/longcross_strategy.h"
+#include "strategy/logic/nday_strategy.h"
+#include "strategy/logic/not_strategy.h"
+#include "strategy/logic/range_strategy.h"
+#include "strategy/logic/upnday_strategy.h"
+#include "strategy/logic/valuewhen_strategy.h"
 #include "strategy/market/close_strategy.h"
 #include "strategy/market/high_strategy.h"
 #include "strategy/market/low_strategy.h"
@@ -83,8 +88,20 @@
 #include "strategy/reference/filter_strategy.h"
 #include "strategy/reference/islastbar_strategy.h"
 #include "strategy/reference/ma_strategy.h"
+#include "strategy/reference/mular_strategy.h"
+#include "strategy/reference/sumbars_strategy.h"
 #include "strategy/reference/totalbarscount_strategy.h"
 #include "strategy/reference/wma_strategy.h"
+#include "strategy/time/barpos_strategy.h"
+#include "strategy/time/date_strategy.h"
+#include "strategy/time/day_strategy.h"
+#include "strategy/time/hour_strategy.h"
+#include "strategy/time/minute_strategy.h"
+#include "strategy/time/month_strategy.h"
+#include "strategy/time/period_strategy.h"
+#include "strategy/time/time_strategy.h"
+#include "strategy/time/weekday_strategy.h"
+#include "strategy/time/year_strategy.h"
 #include "support/error_json.h"
 
 namespace {
@@ -142,12 +159,12 @@ const Row kRows[] = {
     {"LOWRANGE", nullptr, kPending},      // LowRangeStrategy
     {"MA", nullptr, &typeid(MaStrategy)},
     {"MEMA", nullptr, kPending},          // MemaStrategy
-    {"MULAR", nullptr, kPending},         // MularStrategy
+    {"MULAR", nullptr, &typeid(MularStrategy)},
     {"REF", nullptr, kPending},           // RefStrategy
     {"REFX", nullptr, kPending},          // RefxStrategy
     {"SMA", nullptr, kPending},           // SmaStrategy
     {"SUM", nullptr, kPending},           // SumStrategy
-    {"SUMBARS", nullptr, kPending},       // SumBarsStrategy
+    {"SUMBARS", nullptr, &typeid(SumBarsStrategy)},
     {"TOPRANGE", nullptr, kPending},      // TopRangeStrategy
     {"TOTALBARSCOUNT", nullptr, &typeid(TotalBarsCountStrategy)},
     {"WMA", nullptr, &typeid(WmaStrategy)},
@@ -176,16 +193,16 @@ const Row kRows[] = {
     {"MIN", nullptr, &typeid(MinStrategy)},
     {"ABS", nullptr, &typeid(AbsStrategy)},
     {"REVERSE", nullptr, &typeid(ReverseStrategy)},
-    {"BARPOS", nullptr, kPending},        // BarPosStrategy
-    {"PERIOD", nullptr, kPending},        // PeriodStrategy
-    {"DATE", nullptr, kPending},          // DateStrategy
-    {"TIME", nullptr, kPending},          // TimeStrategy
-    {"YEAR", nullptr, kPending},          // YearStrategy
-    {"MONTH", nullptr, kPending},         // MonthStrategy
-    {"WEEKDAY", nullptr, kPending},       // WeekdayStrategy
-    {"DAY", nullptr, kPending},           // DayStrategy
-    {"HOUR", nullptr, kPending},          // HourStrategy
-    {"MINUTE", nullptr, kPending},        // MinuteStrategy
+    {"BARPOS", nullptr, &typeid(BarPosStrategy)},
+    {"PERIOD", nullptr, &typeid(PeriodStrategy)},
+    {"DATE", nullptr, &typeid(DateStrategy)},
+    {"TIME", nullptr, &typeid(TimeStrategy)},
+    {"YEAR", nullptr, &typeid(YearStrategy)},
+    {"MONTH", nullptr, &typeid(MonthStrategy)},
+    {"WEEKDAY", nullptr, &typeid(WeekdayStrategy)},
+    {"DAY", nullptr, &typeid(DayStrategy)},
+    {"HOUR", nullptr, &typeid(HourStrategy)},
+    {"MINUTE", nullptr, &typeid(MinuteStrategy)},
     {"AVEDEV", nullptr, kPending},        // AveDevStrategy
     {"DEVSQ", nullptr, kPending},         // DevSqStrategy
     {"FORCAST", nullptr, kPending},       // ForcastStrategy
@@ -198,16 +215,16 @@ const Row kRows[] = {
     {"STDP", nullptr, kPending},          // StdpStrategy
     {"BETWEEN", nullptr, &typeid(BetweenStrategy)},
     {"CROSS", nullptr, &typeid(CrossStrategy)},
-    {"VALUEWHEN", nullptr, kPending},     // ValueWhenStrategy
-    {"RANGE", nullptr, kPending},         // RangeStrategy
+    {"VALUEWHEN", nullptr, &typeid(ValueWhenStrategy)},
+    {"RANGE", nullptr, &typeid(RangeStrategy)},
     {"LONGCROSS", nullptr, &typeid(LongCrossStrategy)},
-    {"UPNDAY", nullptr, kPending},        // UpNDayStrategy
+    {"UPNDAY", nullptr, &typeid(UpNDayStrategy)},
     {"DOWNNDAY", nullptr, &typeid(DownNDayStrategy)},
-    {"NDAY", nullptr, kPending},          // NDayStrategy
+    {"NDAY", nullptr, &typeid(NDayStrategy)},
     {"EXIST", "ANY", &typeid(ExistStrategy)},
     {"EVERY", "ALL", &typeid(EveryStrategy)},
     {"LAST", nullptr, &typeid(LastStrategy)},
-    {"NOT", nullptr, kPending},           // NotStrategy
+    {"NOT", nullptr, &typeid(NotStrategy)},
     {"IF", "IFF", &typeid(IfStrategy)},
     {"IFN", nullptr, &typeid(IfnStrategy)},
     {"SAR", nullptr, &typeid(SarStrategy)},

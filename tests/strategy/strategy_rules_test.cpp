@@ -99,6 +99,32 @@ TEST(StrategyRulesTest, ToInt) {
     }
 }
 
+TEST(StrategyRulesTest, ToInt64) {
+    struct Case {
+        double x;
+        bool fits;
+        std::int64_t value;
+    };
+    Case const cases[] = {
+        {1627862400999.0, true, 1627862400999},
+        {-1500.7, true, -1500},
+        {-0.5, true, 0},
+        {9223372036854774784.0, true, 9223372036854774784},  // largest double below 2^63
+        {9223372036854775808.0, false, 0},                   // 2^63
+        {-9223372036854775808.0, true, INT64_MIN},            // -2^63
+        {-9223372036854777856.0, false, 0},                  // just below -2^63
+        {1e30, false, 0},
+        {kInf, false, 0},
+        {-kInf, false, 0},
+        {kNan, false, 0},
+    };
+    for (Case const& c : cases) {
+        std::int64_t out = 42;
+        EXPECT_EQ(R::ToInt64(c.x, out), c.fits) << "x = " << c.x;
+        EXPECT_EQ(out, c.fits ? c.value : 42) << "x = " << c.x;
+    }
+}
+
 TEST(StrategyRulesTest, TruthTests) {
     struct Case {
         double x;

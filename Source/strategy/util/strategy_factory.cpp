@@ -30,6 +30,11 @@
 #include "strategy/logic/ifn_strategy.h"
 #include "strategy/logic/last_strategy.h"
 #include "strategy/logic/longcross_strategy.h"
+#include "strategy/logic/nday_strategy.h"
+#include "strategy/logic/not_strategy.h"
+#include "strategy/logic/range_strategy.h"
+#include "strategy/logic/upnday_strategy.h"
+#include "strategy/logic/valuewhen_strategy.h"
 #include "strategy/math/abs_strategy.h"
 #include "strategy/math/acos_strategy.h"
 #include "strategy/math/asin_strategy.h"
@@ -48,8 +53,8 @@
 #include "strategy/math/pow_strategy.h"
 #include "strategy/math/rand_strategy.h"
 #include "strategy/math/reverse_strategy.h"
-#include "strategy/math/round_strategy.h"
 #include "strategy/math/round2_strategy.h"
+#include "strategy/math/round_strategy.h"
 #include "strategy/math/sign_strategy.h"
 #include "strategy/math/sin_strategy.h"
 #include "strategy/math/sqrt_strategy.h"
@@ -74,8 +79,20 @@
 #include "strategy/reference/filter_strategy.h"
 #include "strategy/reference/islastbar_strategy.h"
 #include "strategy/reference/ma_strategy.h"
+#include "strategy/reference/mular_strategy.h"
+#include "strategy/reference/sumbars_strategy.h"
 #include "strategy/reference/totalbarscount_strategy.h"
 #include "strategy/reference/wma_strategy.h"
+#include "strategy/time/barpos_strategy.h"
+#include "strategy/time/date_strategy.h"
+#include "strategy/time/day_strategy.h"
+#include "strategy/time/hour_strategy.h"
+#include "strategy/time/minute_strategy.h"
+#include "strategy/time/month_strategy.h"
+#include "strategy/time/period_strategy.h"
+#include "strategy/time/time_strategy.h"
+#include "strategy/time/weekday_strategy.h"
+#include "strategy/time/year_strategy.h"
 // Classes of the other families: add each include here, next to the others
 // of its family, when its entry below switches from nullptr to its maker.
 
@@ -135,12 +152,12 @@ const Entry kEntries[] = {
     {"LOWRANGE", nullptr, nullptr},        // pending: LowRangeStrategy
     {"MA", nullptr, Make<MaStrategy>},
     {"MEMA", nullptr, nullptr},            // pending: MemaStrategy
-    {"MULAR", nullptr, nullptr},           // pending: MularStrategy
+    {"MULAR", nullptr, Make<MularStrategy>},
     {"REF", nullptr, nullptr},             // pending: RefStrategy
     {"REFX", nullptr, nullptr},            // pending: RefxStrategy
     {"SMA", nullptr, nullptr},             // pending: SmaStrategy
     {"SUM", nullptr, nullptr},             // pending: SumStrategy
-    {"SUMBARS", nullptr, nullptr},         // pending: SumBarsStrategy
+    {"SUMBARS", nullptr, Make<SumBarsStrategy>},
     {"TOPRANGE", nullptr, nullptr},        // pending: TopRangeStrategy
     {"TOTALBARSCOUNT", nullptr, Make<TotalBarsCountStrategy>},
     {"WMA", nullptr, Make<WmaStrategy>},
@@ -169,16 +186,16 @@ const Entry kEntries[] = {
     {"MIN", nullptr, Make<MinStrategy>},
     {"ABS", nullptr, Make<AbsStrategy>},
     {"REVERSE", nullptr, Make<ReverseStrategy>},
-    {"BARPOS", nullptr, nullptr},          // pending: BarPosStrategy
-    {"PERIOD", nullptr, nullptr},          // pending: PeriodStrategy
-    {"DATE", nullptr, nullptr},            // pending: DateStrategy
-    {"TIME", nullptr, nullptr},            // pending: TimeStrategy
-    {"YEAR", nullptr, nullptr},            // pending: YearStrategy
-    {"MONTH", nullptr, nullptr},           // pending: MonthStrategy
-    {"WEEKDAY", nullptr, nullptr},         // pending: WeekdayStrategy
-    {"DAY", nullptr, nullptr},             // pending: DayStrategy
-    {"HOUR", nullptr, nullptr},            // pending: HourStrategy
-    {"MINUTE", nullptr, nullptr},          // pending: MinuteStrategy
+    {"BARPOS", nullptr, Make<BarPosStrategy>},
+    {"PERIOD", nullptr, Make<PeriodStrategy>},
+    {"DATE", nullptr, Make<DateStrategy>},
+    {"TIME", nullptr, Make<TimeStrategy>},
+    {"YEAR", nullptr, Make<YearStrategy>},
+    {"MONTH", nullptr, Make<MonthStrategy>},
+    {"WEEKDAY", nullptr, Make<WeekdayStrategy>},
+    {"DAY", nullptr, Make<DayStrategy>},
+    {"HOUR", nullptr, Make<HourStrategy>},
+    {"MINUTE", nullptr, Make<MinuteStrategy>},
     {"AVEDEV", nullptr, nullptr},          // pending: AveDevStrategy
     {"DEVSQ", nullptr, nullptr},           // pending: DevSqStrategy
     {"FORCAST", nullptr, nullptr},         // pending: ForcastStrategy
@@ -191,16 +208,16 @@ const Entry kEntries[] = {
     {"STDP", nullptr, nullptr},            // pending: StdpStrategy
     {"BETWEEN", nullptr, Make<BetweenStrategy>},
     {"CROSS", nullptr, Make<CrossStrategy>},
-    {"VALUEWHEN", nullptr, nullptr},       // pending: ValueWhenStrategy
-    {"RANGE", nullptr, nullptr},           // pending: RangeStrategy
+    {"VALUEWHEN", nullptr, Make<ValueWhenStrategy>},
+    {"RANGE", nullptr, Make<RangeStrategy>},
     {"LONGCROSS", nullptr, Make<LongCrossStrategy>},
-    {"UPNDAY", nullptr, nullptr},          // pending: UpNDayStrategy
+    {"UPNDAY", nullptr, Make<UpNDayStrategy>},
     {"DOWNNDAY", nullptr, Make<DownNDayStrategy>},
-    {"NDAY", nullptr, nullptr},            // pending: NDayStrategy
+    {"NDAY", nullptr, Make<NDayStrategy>},
     {"EXIST", "ANY", Make<ExistStrategy>},
     {"EVERY", "ALL", Make<EveryStrategy>},
     {"LAST", nullptr, Make<LastStrategy>},
-    {"NOT", nullptr, nullptr},             // pending: NotStrategy
+    {"NOT", nullptr, Make<NotStrategy>},
     {"IF", "IFF", Make<IfStrategy>},
     {"IFN", nullptr, Make<IfnStrategy>},
     {"SAR", nullptr, Make<SarStrategy>},

@@ -34,6 +34,15 @@ int StrategyRules::ToInt(double x) {
     return INT_MIN;
 }
 
+bool StrategyRules::ToInt64(double x, std::int64_t& out) {
+    // -2^63 is a double and in range; 2^63 is the first double past the top.
+    if (!(x >= -kTwo63 && x < kTwo63)) {
+        return false;
+    }
+    out = static_cast<std::int64_t>(x);
+    return true;
+}
+
 std::size_t StrategyRules::FirstValidBar(std::vector<double> const& series, std::size_t length) {
     std::size_t const end = std::min(length, series.size());
     for (std::size_t i = 0; i < end; ++i) {

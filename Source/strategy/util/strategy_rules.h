@@ -48,6 +48,13 @@ public:
     // truncation lies outside the int range give INT_MIN, as x86 does.
     static int ToInt(double x);
 
+    // ---- Signed 64-bit conversion ----------------------------------------
+
+    // A number as a signed 64-bit integer (a time in milliseconds), truncated
+    // toward zero. False, leaving `out` unchanged, for NaN, infinities and
+    // numbers whose truncation lies outside the int64 range.
+    static bool ToInt64(double x, std::int64_t& out);
+
     // ---- Choice of the worker ------------------------------------------
 
     // A parameter that may be a number or a series: a series calls

@@ -1,0 +1,18 @@
+#include "strategy/time/day_strategy.h"
+
+#include <cstdint>
+#include <ctime>
+
+#include "strategy/time/calendar_rules.h"
+
+namespace {
+
+std::int64_t Field(std::tm const& t) { return t.tm_mday; }
+
+}  // namespace
+
+DataExt Day(Environment const& env) { return CalendarRules::Series(env, Field); }
+
+DataExt DayStrategy::Exec(std::vector<DataExt>, Environment& env, std::shared_ptr<AstNode>) {
+    return Day(env);
+}

@@ -1,0 +1,18 @@
+#include "strategy/time/hour_strategy.h"
+
+#include <cstdint>
+#include <ctime>
+
+#include "strategy/time/calendar_rules.h"
+
+namespace {
+
+std::int64_t Field(std::tm const& t) { return std::int64_t{t.tm_hour} + 1; }
+
+}  // namespace
+
+DataExt Hour(Environment const& env) { return CalendarRules::Series(env, Field); }
+
+DataExt HourStrategy::Exec(std::vector<DataExt>, Environment& env, std::shared_ptr<AstNode>) {
+    return Hour(env);
+}

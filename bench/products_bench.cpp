@@ -1,0 +1,118 @@
+// SUMBARS over 100,000 bars: a threshold that is never reached makes the
+// plain walk go back to bar 0 from every bar (bars^2 / 2 additions); the
+// library answers such bars from prefix sums. Each figure is also given as
+// "x_upnday": its time over that of UPNDAY (one pass over the same bars),
+// measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "strategy/logic/upnday_strategy.h"
+#include "strategy/reference/sumbars_strategy.h"
+
+namespace {
+
+constexpr std::int64_t kBars = 100000;
+
+std::vector<double> Values(std::int64_t bars) {
+    std::vector<double> out;
+    out.reserve(static_cast<std::size_t>(bars));
+    std::uint64_t state = 88172645463325252ull;
+    for (std::int64_t i = 0; i < bars; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        out.push_back(static_cast<double>(state % 1000) / 1000.0);  // 0 to 0.999
+    }
+    return out;
+}
+
+// The plain walk, newest bar first, as SUMBARS is defined.
+std::vector<double> WalkSumBars(std::vector<double> const& x, std::vector<double> const& a) {
+    std::vector<double> out;
+    out.reserve(x.size());
+    for (std::size_t i = 0; i < x.size() && i < a.size(); ++i) {
+        double sum = 0.0;
+        std::size_t j = i + 1;
+        bool reached = false;
+        while (j > 0 && !reached) {
+            --j;
+            if (x[j] != -100000.0) {
+                sum += x[j];
+                reached = sum >= a[i];
+            }
+        }
+        if (reached) {
+            out.push_back(static_cast<double>(i - j + 1));
+        } else if (!std::isnan(sum) && !std::isnan(a[i])) {
+            out.push_back(static_cast<double>(i));
+        }
+    }
+    return out;
+}
+
+// Seconds of one UPNDAY pass over `bars` bars, the mean of enough calls to
+// fill a fifth of a second.
+double UpNDaySeconds(std::int64_t bars) {
+    static std::map<std::int64_t, double> measured;
+    auto const found = measured.find(bars);
+    if (found != measured.end()) {
+        return found->second;
+    }
+    DataExt const x(Values(bars));
+    auto const begin = std::chrono::steady_clock::now();
+    std::int64_t calls = 0;
+    double seconds = 0.0;
+    do {
+        benchmark::DoNotOptimize(UpNDay(x, 3.0));
+        ++calls;
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    } while (seconds < 0.2);
+    return measured[bars] = seconds / static_cast<double>(calls);
+}
+
+template <typename Body>
+void Timed(benchmark::State& state, Body&& body) {
+    double const baseline = UpNDaySeconds(state.range(0));
+    auto const begin = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        body();
+    }
+    double const seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    state.counters["x_upnday"] = seconds / static_cast<double>(state.iterations()) / baseline;
+}
+
+void UpNDayPass(benchmark::State& state) {
+    DataExt const x(Values(state.range(0)));
+    Timed(state, [&] { benchmark::DoNotOptimize(UpNDay(x, 3.0)); });
+}
+
+void SumBarsNeverReached(benchmark::State& state) {
+    DataExt const x(Values(state.range(0)));
+    DataExt const a(std::vector<double>(static_cast<std::size_t>(state.range(0)), 1e12));
+    Timed(state, [&] { benchmark::DoNotOptimize(SumBars(x, a)); });
+}
+
+void SumBarsNeverReachedWalk(benchmark::State& state) {
+    std::vector<double> const x = Values(state.range(0));
+    std::vector<double> const a(static_cast<std::size_t>(state.range(0)), 1e12);
+    Timed(state, [&] { benchmark::DoNotOptimize(WalkSumBars(x, a)); });
+}
+
+// A threshold of 5 is reached about ten bars back.
+void SumBarsReachedNearby(benchmark::State& state) {
+    DataExt const x(Values(state.range(0)));
+    DataExt const a(std::vector<double>(static_cast<std::size_t>(state.range(0)), 5.0));
+    Timed(state, [&] { benchmark::DoNotOptimize(SumBars(x, a)); });
+}
+
+}  // namespace
+
+BENCHMARK(UpNDayPass)->Arg(kBars)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SumBarsNeverReached)->Arg(kBars)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SumBarsReachedNearby)->Arg(kBars)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SumBarsNeverReachedWalk)->Arg(kBars)->Iterations(1)->Unit(benchmark::kMillisecond);
