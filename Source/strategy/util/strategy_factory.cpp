@@ -37,6 +37,16 @@
 #include "strategy/reference/ema2_strategy.h"
 #include "strategy/reference/ma_strategy.h"
 #include "strategy/reference/wma_strategy.h"
+#include "strategy/statistics/avedev_strategy.h"
+#include "strategy/statistics/covar_strategy.h"
+#include "strategy/statistics/devsq_strategy.h"
+#include "strategy/statistics/forcast_strategy.h"
+#include "strategy/statistics/relate_strategy.h"
+#include "strategy/statistics/slope_strategy.h"
+#include "strategy/statistics/std_strategy.h"
+#include "strategy/statistics/stdp_strategy.h"
+#include "strategy/statistics/var_strategy.h"
+#include "strategy/statistics/varp_strategy.h"
 // Classes of the other families: add each include here, next to the others
 // of its family, when its entry below switches from nullptr to its maker.
 
@@ -138,16 +148,16 @@ const Entry kEntries[] = {
     {"DAY", nullptr, nullptr},             // pending: DayStrategy
     {"HOUR", nullptr, nullptr},            // pending: HourStrategy
     {"MINUTE", nullptr, nullptr},          // pending: MinuteStrategy
-    {"AVEDEV", nullptr, nullptr},          // pending: AveDevStrategy
-    {"DEVSQ", nullptr, nullptr},           // pending: DevSqStrategy
-    {"FORCAST", nullptr, nullptr},         // pending: ForcastStrategy
-    {"VAR", nullptr, nullptr},             // pending: VarStrategy
-    {"VARP", nullptr, nullptr},            // pending: VarpStrategy
-    {"COVAR", nullptr, nullptr},           // pending: CovarStrategy
-    {"RELATE", nullptr, nullptr},          // pending: RelateStrategy
-    {"SLOPE", nullptr, nullptr},           // pending: SlopeStrategy
-    {"STD", nullptr, nullptr},             // pending: StdStrategy
-    {"STDP", nullptr, nullptr},            // pending: StdpStrategy
+    {"AVEDEV", nullptr, Make<AveDevStrategy>},
+    {"DEVSQ", nullptr, Make<DevSqStrategy>},
+    {"FORCAST", nullptr, Make<ForcastStrategy>},
+    {"VAR", nullptr, Make<VarStrategy>},
+    {"VARP", nullptr, Make<VarpStrategy>},
+    {"COVAR", nullptr, Make<CovarStrategy>},
+    {"RELATE", nullptr, Make<RelateStrategy>},
+    {"SLOPE", nullptr, Make<SlopeStrategy>},
+    {"STD", nullptr, Make<StdStrategy>},
+    {"STDP", nullptr, Make<StdpStrategy>},
     {"BETWEEN", nullptr, Make<BetweenStrategy>},
     {"CROSS", nullptr, Make<CrossStrategy>},
     {"VALUEWHEN", nullptr, nullptr},       // pending: ValueWhenStrategy
