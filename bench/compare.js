@@ -15,6 +15,10 @@ const path = require('path');
 
 const MARKER = -100000;
 const TOLERANCE = 1e-9;
+// The module writes six decimals: a written value lies up to half of the
+// last digit from the one computed, which matters for small values (a
+// standard deviation of a few points).
+const ABS_TOLERANCE = 5e-7;
 
 function parseArgs() {
   const opts = { bars: [100000, 1000000], reps: 5 };
@@ -206,13 +210,17 @@ function librarySide(libs, libName, inds, bars) {
 }
 
 // Largest relative difference over the bars where the module's window is
-// full; the library's output is aligned to the end of the bars.
+// full; the library's output is aligned to the end of the bars. A bar agrees
+// when the two differ by at most the rounding of the written value plus
+// TOLERANCE relative to the larger.
 function compare(moduleSeries, libSeries, full) {
   const n = moduleSeries.length;
   const offset = n - libSeries.length;
   let worst = 0;
   let where = -1;
   let compared = 0;
+  let ok = true;
+  let note;
   for (let i = Math.max(full - 1, offset); i < n; i++) {
     const a = moduleSeries[i];
     const b = libSeries[i - offset];
@@ -229,9 +237,13 @@ function compare(moduleSeries, libSeries, full) {
       worst = rel;
       where = i;
     }
+    if (!(Math.abs(a - b) <= ABS_TOLERANCE + TOLERANCE * scale)) {
+      if (ok) note = `first beyond the bound at bar ${i}: ${a} against ${b}`;
+      ok = false;
+    }
     compared++;
   }
-  return { ok: worst <= TOLERANCE, worst, where, compared };
+  return { ok, worst, where, compared, note };
 }
 
 // Memory is measured in a fresh child process, so that memory freed by the

@@ -92,6 +92,16 @@
 #include "strategy/reference/sumbars_strategy.h"
 #include "strategy/reference/totalbarscount_strategy.h"
 #include "strategy/reference/wma_strategy.h"
+#include "strategy/statistics/avedev_strategy.h"
+#include "strategy/statistics/covar_strategy.h"
+#include "strategy/statistics/devsq_strategy.h"
+#include "strategy/statistics/forcast_strategy.h"
+#include "strategy/statistics/relate_strategy.h"
+#include "strategy/statistics/slope_strategy.h"
+#include "strategy/statistics/std_strategy.h"
+#include "strategy/statistics/stdp_strategy.h"
+#include "strategy/statistics/var_strategy.h"
+#include "strategy/statistics/varp_strategy.h"
 #include "strategy/time/barpos_strategy.h"
 #include "strategy/time/date_strategy.h"
 #include "strategy/time/day_strategy.h"
@@ -203,16 +213,16 @@ const Row kRows[] = {
     {"DAY", nullptr, &typeid(DayStrategy)},
     {"HOUR", nullptr, &typeid(HourStrategy)},
     {"MINUTE", nullptr, &typeid(MinuteStrategy)},
-    {"AVEDEV", nullptr, kPending},        // AveDevStrategy
-    {"DEVSQ", nullptr, kPending},         // DevSqStrategy
-    {"FORCAST", nullptr, kPending},       // ForcastStrategy
-    {"VAR", nullptr, kPending},           // VarStrategy
-    {"VARP", nullptr, kPending},          // VarpStrategy
-    {"COVAR", nullptr, kPending},         // CovarStrategy
-    {"RELATE", nullptr, kPending},        // RelateStrategy
-    {"SLOPE", nullptr, kPending},         // SlopeStrategy
-    {"STD", nullptr, kPending},           // StdStrategy
-    {"STDP", nullptr, kPending},          // StdpStrategy
+    {"AVEDEV", nullptr, &typeid(AveDevStrategy)},
+    {"DEVSQ", nullptr, &typeid(DevSqStrategy)},
+    {"FORCAST", nullptr, &typeid(ForcastStrategy)},
+    {"VAR", nullptr, &typeid(VarStrategy)},
+    {"VARP", nullptr, &typeid(VarpStrategy)},
+    {"COVAR", nullptr, &typeid(CovarStrategy)},
+    {"RELATE", nullptr, &typeid(RelateStrategy)},
+    {"SLOPE", nullptr, &typeid(SlopeStrategy)},
+    {"STD", nullptr, &typeid(StdStrategy)},
+    {"STDP", nullptr, &typeid(StdpStrategy)},
     {"BETWEEN", nullptr, &typeid(BetweenStrategy)},
     {"CROSS", nullptr, &typeid(CrossStrategy)},
     {"VALUEWHEN", nullptr, &typeid(ValueWhenStrategy)},

@@ -83,6 +83,16 @@
 #include "strategy/reference/sumbars_strategy.h"
 #include "strategy/reference/totalbarscount_strategy.h"
 #include "strategy/reference/wma_strategy.h"
+#include "strategy/statistics/avedev_strategy.h"
+#include "strategy/statistics/covar_strategy.h"
+#include "strategy/statistics/devsq_strategy.h"
+#include "strategy/statistics/forcast_strategy.h"
+#include "strategy/statistics/relate_strategy.h"
+#include "strategy/statistics/slope_strategy.h"
+#include "strategy/statistics/std_strategy.h"
+#include "strategy/statistics/stdp_strategy.h"
+#include "strategy/statistics/var_strategy.h"
+#include "strategy/statistics/varp_strategy.h"
 #include "strategy/time/barpos_strategy.h"
 #include "strategy/time/date_strategy.h"
 #include "strategy/time/day_strategy.h"
@@ -196,16 +206,16 @@ const Entry kEntries[] = {
     {"DAY", nullptr, Make<DayStrategy>},
     {"HOUR", nullptr, Make<HourStrategy>},
     {"MINUTE", nullptr, Make<MinuteStrategy>},
-    {"AVEDEV", nullptr, nullptr},          // pending: AveDevStrategy
-    {"DEVSQ", nullptr, nullptr},           // pending: DevSqStrategy
-    {"FORCAST", nullptr, nullptr},         // pending: ForcastStrategy
-    {"VAR", nullptr, nullptr},             // pending: VarStrategy
-    {"VARP", nullptr, nullptr},            // pending: VarpStrategy
-    {"COVAR", nullptr, nullptr},           // pending: CovarStrategy
-    {"RELATE", nullptr, nullptr},          // pending: RelateStrategy
-    {"SLOPE", nullptr, nullptr},           // pending: SlopeStrategy
-    {"STD", nullptr, nullptr},             // pending: StdStrategy
-    {"STDP", nullptr, nullptr},            // pending: StdpStrategy
+    {"AVEDEV", nullptr, Make<AveDevStrategy>},
+    {"DEVSQ", nullptr, Make<DevSqStrategy>},
+    {"FORCAST", nullptr, Make<ForcastStrategy>},
+    {"VAR", nullptr, Make<VarStrategy>},
+    {"VARP", nullptr, Make<VarpStrategy>},
+    {"COVAR", nullptr, Make<CovarStrategy>},
+    {"RELATE", nullptr, Make<RelateStrategy>},
+    {"SLOPE", nullptr, Make<SlopeStrategy>},
+    {"STD", nullptr, Make<StdStrategy>},
+    {"STDP", nullptr, Make<StdpStrategy>},
     {"BETWEEN", nullptr, Make<BetweenStrategy>},
     {"CROSS", nullptr, Make<CrossStrategy>},
     {"VALUEWHEN", nullptr, Make<ValueWhenStrategy>},

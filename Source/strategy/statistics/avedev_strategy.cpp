@@ -1,0 +1,38 @@
+#include "strategy/statistics/avedev_strategy.h"
+
+#include <limits>
+
+#include "strategy/statistics/statistics_rules.h"
+#include "strategy/util/strategy_rules.h"
+
+using R = StrategyRules;
+using Stats = StatisticsRules;
+
+namespace {
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+double Value(double deviations, double length) { return deviations / length; }
+
+constexpr Stats::Dispersion kAveDev{Stats::Spread::kAbsolute, Value, false, false, kNan, -0.0};
+
+}  // namespace
+
+DataExt AveDev(DataExt const& x, std::uint64_t n) {
+    if (n == 0) {
+        // No window at all: no bars.
+        return DataExt();
+    }
+    return Stats::DispersionByCount(x, n, kAveDev);
+}
+
+DataExt AveDev(DataExt const& x, DataExt const& n) { return Stats::DispersionBySeries(x, n, kAveDev); }
+
+DataExt AveDevStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
+    if (args.size() < 2) {
+        return DataExt();
+    }
+    DataExt const& x = args[0];
+    return R::CountOrSeries(
+        args[1], [&](std::uint64_t n) { return AveDev(x, n); }, [&](DataExt const& n) { return AveDev(x, n); });
+}

@@ -1,0 +1,40 @@
+#include "strategy/statistics/covar_strategy.h"
+
+#include <limits>
+#include <vector>
+
+#include "strategy/statistics/statistics_rules.h"
+#include "strategy/util/strategy_rules.h"
+
+using R = StrategyRules;
+using Stats = StatisticsRules;
+
+namespace {
+
+double Value(Stats::CoDeviations const& sums, std::uint64_t length) {
+    return sums.xy / static_cast<double>(length);
+}
+
+}  // namespace
+
+DataExt Covar(DataExt const& x, DataExt const& y, std::uint64_t n) {
+    if (n < 2) {
+        return DataExt(std::vector<double>(x.getRawData().size(), R::kNoValue));
+    }
+    return Stats::PairByCount(x, y, n, false, Value);
+}
+
+DataExt Covar(DataExt const& x, DataExt const& y, DataExt const& n) {
+    return Stats::PairBySeries(x, y, n, false, Value, std::numeric_limits<double>::quiet_NaN(), 0.0);
+}
+
+DataExt CovarStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
+    if (args.size() < 3) {
+        return DataExt();
+    }
+    DataExt const& x = args[0];
+    DataExt const& y = args[1];
+    return R::CountOrSeries(
+        args[2], [&](std::uint64_t n) { return Covar(x, y, n); },
+        [&](DataExt const& n) { return Covar(x, y, n); });
+}

@@ -1,0 +1,32 @@
+#include "strategy/statistics/forcast_strategy.h"
+
+#include "strategy/statistics/statistics_rules.h"
+#include "strategy/util/strategy_rules.h"
+
+using R = StrategyRules;
+using Stats = StatisticsRules;
+
+namespace {
+
+double Value(Stats::Line const& line, double bar, double own) {
+    if (line.flat) {
+        return own;
+    }
+    return line.slope * bar + (line.mean_y - line.mean_x * line.slope);
+}
+
+}  // namespace
+
+DataExt Forcast(DataExt const& x, std::uint64_t n) { return Stats::LineByCount(x, n, Value); }
+
+DataExt Forcast(DataExt const& x, DataExt const& n) { return Stats::LineBySeries(x, n, Value); }
+
+DataExt ForcastStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
+    if (args.size() < 2) {
+        return DataExt();
+    }
+    DataExt const& x = args[0];
+    return R::CountOrSeries(
+        args[1], [&](std::uint64_t n) { return Forcast(x, n); },
+        [&](DataExt const& n) { return Forcast(x, n); });
+}

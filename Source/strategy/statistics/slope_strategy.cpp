@@ -1,0 +1,26 @@
+#include "strategy/statistics/slope_strategy.h"
+
+#include "strategy/statistics/statistics_rules.h"
+#include "strategy/util/strategy_rules.h"
+
+using R = StrategyRules;
+using Stats = StatisticsRules;
+
+namespace {
+
+double Value(Stats::Line const& line, double, double) { return line.flat ? 1.0 : line.slope; }
+
+}  // namespace
+
+DataExt Slope(DataExt const& x, std::uint64_t n) { return Stats::LineByCount(x, n, Value); }
+
+DataExt Slope(DataExt const& x, DataExt const& n) { return Stats::LineBySeries(x, n, Value); }
+
+DataExt SlopeStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
+    if (args.size() < 2) {
+        return DataExt();
+    }
+    DataExt const& x = args[0];
+    return R::CountOrSeries(
+        args[1], [&](std::uint64_t n) { return Slope(x, n); }, [&](DataExt const& n) { return Slope(x, n); });
+}

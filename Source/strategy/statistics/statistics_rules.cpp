@@ -1,0 +1,124 @@
+#include "strategy/statistics/statistics_rules.h"
+
+#include <cmath>
+
+using R = StrategyRules;
+
+double StatisticsRules::Deviations(std::vector<double> const& series, R::Window window, double mean,
+                                   Spread spread) {
+    std::size_t const end = std::min(window.end, series.size());
+    double sum = 0.0;
+    if (spread == Spread::kSquared) {
+        for (std::size_t k = window.begin; k < end; ++k) {
+            double const deviation = Read(series[k]) - mean;
+            sum += deviation * deviation;
+        }
+    } else {
+        for (std::size_t k = window.begin; k < end; ++k) {
+            sum += std::fabs(Read(series[k]) - mean);
+        }
+    }
+    return sum;
+}
+
+DataExt StatisticsRules::DispersionByCount(DataExt const& x, std::uint64_t n, Dispersion const& how) {
+    std::vector<double> const& in = x.getRawData();
+    std::vector<double> out;
+    out.reserve(in.size());
+    std::size_t const first = R::AppendLeadingNoValue(in, in.size(), out);
+    double const divisor = static_cast<double>(n);
+    double sum = 0.0;
+    for (std::size_t i = first; i < in.size(); ++i) {
+        sum += Read(in[i]);
+        if (i - first >= n) {
+            sum -= Read(in[i - static_cast<std::size_t>(n)]);
+        }
+        // The sum is brought up to date even at a bar that gets the marker.
+        if (how.marker_at_marker_bar && R::IsNoValue(in[i])) {
+            out.push_back(R::kNoValue);
+            continue;
+        }
+        if (!R::CountWindowFull(i, first, n)) {
+            out.push_back(R::kNoValue);
+            continue;
+        }
+        // n == 0 gives the window of no bars after i.
+        R::Window const window{i + 1 - static_cast<std::size_t>(n), i + 1};
+        out.push_back(how.value(Deviations(in, window, sum / divisor, how.spread), divisor));
+    }
+    return DataExt(std::move(out));
+}
+
+DataExt StatisticsRules::DispersionBySeries(DataExt const& x, DataExt const& n, Dispersion const& how) {
+    std::vector<double> const& in = x.getRawData();
+    std::vector<double> const& periods = n.getRawData();
+    std::size_t const length = R::CommonLength(in, periods);
+    std::vector<double> out;
+    out.reserve(length);
+    std::size_t const first = R::AppendLeadingNoValue(in, length, out);
+    for (std::size_t i = first; i < length; ++i) {
+        if (how.marker_at_marker_bar && R::IsNoValue(in[i])) {
+            out.push_back(R::kNoValue);
+            continue;
+        }
+        std::int64_t const start = SeriesStart(i, first, periods[i]);
+        std::int64_t const end = static_cast<std::int64_t>(i) + 1;
+        if (start >= end) {
+            out.push_back(start == end ? how.empty_next : how.empty_beyond);
+            continue;
+        }
+        R::Window const window{static_cast<std::size_t>(start), i + 1};
+        if (how.marker_for_one_bar && window.Length() == 1) {
+            out.push_back(R::kNoValue);
+            continue;
+        }
+        double const span = static_cast<double>(window.Length());
+        double const mean = R::WindowSum(in, window) / span;
+        out.push_back(how.value(Deviations(in, window, mean, how.spread), span));
+    }
+    return DataExt(std::move(out));
+}
+
+StatisticsRules::CoDeviations StatisticsRules::JointDeviations(std::vector<double> const& x,
+                                                               std::vector<double> const& y,
+                                                               R::Window window, double mean_x,
+                                                               double mean_y, bool squares) {
+    std::size_t const end = std::min({window.end, x.size(), y.size()});
+    CoDeviations sums{0.0, 0.0, 0.0};
+    for (std::size_t k = window.begin; k < end; ++k) {
+        double const dx = Read(x[k]) - mean_x;
+        double const dy = Read(y[k]) - mean_y;
+        sums.xy += dx * dy;
+        if (squares) {
+            sums.xx += dx * dx;
+            sums.yy += dy * dy;
+        }
+    }
+    return sums;
+}
+
+StatisticsRules::Line StatisticsRules::Fit(LineSums const& sums, double length) {
+    Line line{false, 0.0, sums.sx / length, sums.sy / length};
+    double const denominator = sums.sxx - (line.mean_x * line.mean_x) * length;
+    if (denominator == 0.0) {
+        line.flat = true;
+        return line;
+    }
+    line.slope = (sums.sxy - (line.mean_x * length) * line.mean_y) / denominator;
+    return line;
+}
+
+StatisticsRules::LineSums StatisticsRules::WindowLineSums(std::vector<double> const& x,
+                                                          R::Window window) {
+    std::size_t const end = std::min(window.end, x.size());
+    LineSums sums;
+    for (std::size_t k = window.begin; k < end; ++k) {
+        double const bar = static_cast<double>(k);
+        double const y = Read(x[k]);
+        sums.sx += bar;
+        sums.sy += y;
+        sums.sxx += bar * bar;
+        sums.sxy += y * bar;
+    }
+    return sums;
+}

@@ -1,0 +1,40 @@
+#include "strategy/statistics/stdp_strategy.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "strategy/statistics/statistics_rules.h"
+#include "strategy/util/strategy_rules.h"
+
+using R = StrategyRules;
+using Stats = StatisticsRules;
+
+namespace {
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+double Value(double deviations, double length) { return std::sqrt(deviations / length); }
+
+constexpr Stats::Dispersion kStdp{Stats::Spread::kSquared, Value, true, false, kNan, kNan};
+
+}  // namespace
+
+DataExt Stdp(DataExt const& x, std::uint64_t n) {
+    if (n < 2) {
+        // Too few bars to spread: the marker everywhere.
+        return DataExt(std::vector<double>(x.getRawData().size(), R::kNoValue));
+    }
+    return Stats::DispersionByCount(x, n, kStdp);
+}
+
+DataExt Stdp(DataExt const& x, DataExt const& n) { return Stats::DispersionBySeries(x, n, kStdp); }
+
+DataExt StdpStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
+    if (args.size() < 2) {
+        return DataExt();
+    }
+    DataExt const& x = args[0];
+    return R::CountOrSeries(
+        args[1], [&](std::uint64_t n) { return Stdp(x, n); }, [&](DataExt const& n) { return Stdp(x, n); });
+}

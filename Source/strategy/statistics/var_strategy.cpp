@@ -1,0 +1,36 @@
+#include "strategy/statistics/var_strategy.h"
+
+#include <vector>
+
+#include "strategy/statistics/statistics_rules.h"
+#include "strategy/util/strategy_rules.h"
+
+using R = StrategyRules;
+using Stats = StatisticsRules;
+
+namespace {
+
+double Value(double deviations, double length) { return deviations / (length - 1.0); }
+
+constexpr Stats::Dispersion kVar{Stats::Spread::kSquared, Value, false, true, -0.0, 0.0};
+
+}  // namespace
+
+DataExt Var(DataExt const& x, std::uint64_t n) {
+    if (n < 2) {
+        // Too few bars to spread: 0.0 everywhere, leading bars included.
+        return DataExt(std::vector<double>(x.getRawData().size(), 0.0));
+    }
+    return Stats::DispersionByCount(x, n, kVar);
+}
+
+DataExt Var(DataExt const& x, DataExt const& n) { return Stats::DispersionBySeries(x, n, kVar); }
+
+DataExt VarStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
+    if (args.size() < 2) {
+        return DataExt();
+    }
+    DataExt const& x = args[0];
+    return R::CountOrSeries(
+        args[1], [&](std::uint64_t n) { return Var(x, n); }, [&](DataExt const& n) { return Var(x, n); });
+}

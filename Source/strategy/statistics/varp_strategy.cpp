@@ -1,0 +1,36 @@
+#include "strategy/statistics/varp_strategy.h"
+
+#include <vector>
+
+#include "strategy/statistics/statistics_rules.h"
+#include "strategy/util/strategy_rules.h"
+
+using R = StrategyRules;
+using Stats = StatisticsRules;
+
+namespace {
+
+double Value(double deviations, double length) { return deviations / length; }
+
+constexpr Stats::Dispersion kVarp{Stats::Spread::kSquared, Value, false, false, R::kNoValue, 0.0};
+
+}  // namespace
+
+DataExt Varp(DataExt const& x, std::uint64_t n) {
+    if (n < 2) {
+        // Too few bars to spread: 0.0 everywhere, leading bars included.
+        return DataExt(std::vector<double>(x.getRawData().size(), 0.0));
+    }
+    return Stats::DispersionByCount(x, n, kVarp);
+}
+
+DataExt Varp(DataExt const& x, DataExt const& n) { return Stats::DispersionBySeries(x, n, kVarp); }
+
+DataExt VarpStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
+    if (args.size() < 2) {
+        return DataExt();
+    }
+    DataExt const& x = args[0];
+    return R::CountOrSeries(
+        args[1], [&](std::uint64_t n) { return Varp(x, n); }, [&](DataExt const& n) { return Varp(x, n); });
+}
