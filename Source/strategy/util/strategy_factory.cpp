@@ -34,9 +34,19 @@
 #include "strategy/market/low_strategy.h"
 #include "strategy/market/open_strategy.h"
 #include "strategy/market/volumn_strategy.h"
+#include "strategy/reference/count_strategy.h"
+#include "strategy/reference/dma_strategy.h"
+#include "strategy/reference/dtprice_strategy.h"
+#include "strategy/reference/ema_strategy.h"
 #include "strategy/reference/ema2_strategy.h"
 #include "strategy/reference/ma_strategy.h"
+#include "strategy/reference/mema_strategy.h"
+#include "strategy/reference/ref_strategy.h"
+#include "strategy/reference/refx_strategy.h"
+#include "strategy/reference/sma_strategy.h"
+#include "strategy/reference/sum_strategy.h"
 #include "strategy/reference/wma_strategy.h"
+#include "strategy/reference/ztprice_strategy.h"
 // Classes of the other families: add each include here, next to the others
 // of its family, when its entry below switches from nullptr to its maker.
 
@@ -73,11 +83,11 @@ const Entry kEntries[] = {
     {"BARSSINCEN", nullptr, nullptr},      // pending: BarsSinceNStrategy
     {"BARSTATUS", nullptr, nullptr},       // pending: BarStatusStrategy
     {"CONST", nullptr, nullptr},           // pending: ConstStrategy
-    {"COUNT2", "COUNT", nullptr},          // pending: CountStrategy
+    {"COUNT2", "COUNT", Make<CountStrategy>},
     {"CURRBARSCOUNT", nullptr, nullptr},   // pending: CurrBarsCountStrategy
-    {"DMA", nullptr, nullptr},             // pending: DmaStrategy
-    {"DTPRICE", nullptr, nullptr},         // pending: DtPriceStrategy
-    {"EMA", nullptr, nullptr},             // pending: EmaStrategy
+    {"DMA", nullptr, Make<DmaStrategy>},
+    {"DTPRICE", nullptr, Make<DtPriceStrategy>},
+    {"EMA", nullptr, Make<EmaStrategy>},
     {"EMA2", nullptr, Make<Ema2Strategy>},
     {"FILTER", nullptr, nullptr},          // pending: FilterStrategy
     {"FINDHIGH", nullptr, nullptr},        // pending: FindHighStrategy
@@ -93,17 +103,17 @@ const Entry kEntries[] = {
     {"LOD", nullptr, nullptr},             // pending: LodStrategy
     {"LOWRANGE", nullptr, nullptr},        // pending: LowRangeStrategy
     {"MA", nullptr, Make<MaStrategy>},
-    {"MEMA", nullptr, nullptr},            // pending: MemaStrategy
+    {"MEMA", nullptr, Make<MemaStrategy>},
     {"MULAR", nullptr, nullptr},           // pending: MularStrategy
-    {"REF", nullptr, nullptr},             // pending: RefStrategy
-    {"REFX", nullptr, nullptr},            // pending: RefxStrategy
-    {"SMA", nullptr, nullptr},             // pending: SmaStrategy
-    {"SUM", nullptr, nullptr},             // pending: SumStrategy
+    {"REF", nullptr, Make<RefStrategy>},
+    {"REFX", nullptr, Make<RefxStrategy>},
+    {"SMA", nullptr, Make<SmaStrategy>},
+    {"SUM", nullptr, Make<SumStrategy>},
     {"SUMBARS", nullptr, nullptr},         // pending: SumBarsStrategy
     {"TOPRANGE", nullptr, nullptr},        // pending: TopRangeStrategy
     {"TOTALBARSCOUNT", nullptr, nullptr},  // pending: TotalBarsCountStrategy
     {"WMA", nullptr, Make<WmaStrategy>},
-    {"ZTPRICE", nullptr, nullptr},         // pending: ZtPriceStrategy
+    {"ZTPRICE", nullptr, Make<ZtPriceStrategy>},
     {"SIN", nullptr, nullptr},             // pending: SinStrategy
     {"COS", nullptr, nullptr},             // pending: CosStrategy
     {"TAN", nullptr, nullptr},             // pending: TanStrategy
