@@ -15,6 +15,8 @@ const path = require('path');
 
 const MARKER = -100000;
 const TOLERANCE = 1e-9;
+// The module writes six decimals: half of the last one is as close as it gets.
+const ABS_TOLERANCE = 5e-7;
 
 function parseArgs() {
   const opts = { bars: [100000, 1000000], reps: 5 };
@@ -224,7 +226,8 @@ function compare(moduleSeries, libSeries, full) {
       return { ok: false, worst: Infinity, where: i, compared, note: 'library has no value at bar ' + i };
     }
     const scale = Math.max(Math.abs(a), Math.abs(b));
-    const rel = scale === 0 ? 0 : Math.abs(a - b) / scale;
+    const diff = Math.abs(a - b);
+    const rel = scale === 0 || diff <= ABS_TOLERANCE ? 0 : diff / scale;
     if (!(rel <= worst)) {
       worst = rel;
       where = i;
