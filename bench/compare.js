@@ -215,6 +215,9 @@ function compare(moduleSeries, libSeries, full) {
   let worst = 0;
   let where = -1;
   let compared = 0;
+  // A bar agrees within the relative tolerance or within the absolute one.
+  let ok = true;
+  let worstAbs = 0;
   for (let i = Math.max(full - 1, offset); i < n; i++) {
     const a = moduleSeries[i];
     const b = libSeries[i - offset];
@@ -227,14 +230,16 @@ function compare(moduleSeries, libSeries, full) {
     }
     const scale = Math.max(Math.abs(a), Math.abs(b));
     const diff = Math.abs(a - b);
-    const rel = scale === 0 || diff <= ABS_TOLERANCE ? 0 : diff / scale;
+    const rel = scale === 0 ? 0 : diff / scale;
     if (!(rel <= worst)) {
       worst = rel;
       where = i;
     }
+    if (!(diff <= worstAbs)) worstAbs = diff;
+    if (!(rel <= TOLERANCE || diff <= ABS_TOLERANCE)) ok = false;
     compared++;
   }
-  return { ok: worst <= TOLERANCE, worst, where, compared };
+  return { ok, worst, worstAbs, where, compared };
 }
 
 // Memory is measured in a fresh child process, so that memory freed by the
@@ -319,7 +324,7 @@ function main() {
           const cmp = compare(mod.value[k], res.value[k], ind.full);
           const label = w.parts.length > 1 ? `${ind.key} ` : '';
           if (cmp.ok) {
-            notes.push(`${label}${libName} ok (max rel ${cmp.worst.toExponential(1)})`);
+            notes.push(`${label}${libName} ok (max rel ${cmp.worst.toExponential(1)}, abs ${cmp.worstAbs.toExponential(1)})`);
           } else {
             const msg = `${label}${libName} DIFFERS: max rel ${cmp.worst.toExponential(2)} at bar ${cmp.where}` +
               (cmp.note ? ` (${cmp.note})` : '');
