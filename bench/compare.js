@@ -15,9 +15,13 @@ const path = require('path');
 
 const MARKER = -100000;
 const TOLERANCE = 1e-9;
+<<<<<<< HEAD
 // The module writes six decimals: a written value lies up to half of the
 // last digit from the one computed, which matters for small values (a
 // standard deviation of a few points).
+=======
+// The module writes six decimals: half of the last one is as close as it gets.
+>>>>>>> averages
 const ABS_TOLERANCE = 5e-7;
 
 function parseArgs() {
@@ -219,8 +223,14 @@ function compare(moduleSeries, libSeries, full) {
   let worst = 0;
   let where = -1;
   let compared = 0;
+<<<<<<< HEAD
   let ok = true;
   let note;
+=======
+  // A bar agrees within the relative tolerance or within the absolute one.
+  let ok = true;
+  let worstAbs = 0;
+>>>>>>> averages
   for (let i = Math.max(full - 1, offset); i < n; i++) {
     const a = moduleSeries[i];
     const b = libSeries[i - offset];
@@ -232,11 +242,13 @@ function compare(moduleSeries, libSeries, full) {
       return { ok: false, worst: Infinity, where: i, compared, note: 'library has no value at bar ' + i };
     }
     const scale = Math.max(Math.abs(a), Math.abs(b));
-    const rel = scale === 0 ? 0 : Math.abs(a - b) / scale;
+    const diff = Math.abs(a - b);
+    const rel = scale === 0 ? 0 : diff / scale;
     if (!(rel <= worst)) {
       worst = rel;
       where = i;
     }
+<<<<<<< HEAD
     if (!(Math.abs(a - b) <= ABS_TOLERANCE + TOLERANCE * scale)) {
       if (ok) note = `first beyond the bound at bar ${i}: ${a} against ${b}`;
       ok = false;
@@ -244,6 +256,13 @@ function compare(moduleSeries, libSeries, full) {
     compared++;
   }
   return { ok, worst, where, compared, note };
+=======
+    if (!(diff <= worstAbs)) worstAbs = diff;
+    if (!(rel <= TOLERANCE || diff <= ABS_TOLERANCE)) ok = false;
+    compared++;
+  }
+  return { ok, worst, worstAbs, where, compared };
+>>>>>>> averages
 }
 
 // Memory is measured in a fresh child process, so that memory freed by the
@@ -328,7 +347,7 @@ function main() {
           const cmp = compare(mod.value[k], res.value[k], ind.full);
           const label = w.parts.length > 1 ? `${ind.key} ` : '';
           if (cmp.ok) {
-            notes.push(`${label}${libName} ok (max rel ${cmp.worst.toExponential(1)})`);
+            notes.push(`${label}${libName} ok (max rel ${cmp.worst.toExponential(1)}, abs ${cmp.worstAbs.toExponential(1)})`);
           } else {
             const msg = `${label}${libName} DIFFERS: max rel ${cmp.worst.toExponential(2)} at bar ${cmp.where}` +
               (cmp.note ? ` (${cmp.note})` : '');

@@ -83,15 +83,25 @@
 #include "strategy/reference/barssincen_strategy.h"
 #include "strategy/reference/barstatus_strategy.h"
 #include "strategy/reference/const_strategy.h"
+#include "strategy/reference/count_strategy.h"
 #include "strategy/reference/currbarscount_strategy.h"
+#include "strategy/reference/dma_strategy.h"
+#include "strategy/reference/dtprice_strategy.h"
 #include "strategy/reference/ema2_strategy.h"
+#include "strategy/reference/ema_strategy.h"
 #include "strategy/reference/filter_strategy.h"
 #include "strategy/reference/islastbar_strategy.h"
 #include "strategy/reference/ma_strategy.h"
+#include "strategy/reference/mema_strategy.h"
 #include "strategy/reference/mular_strategy.h"
+#include "strategy/reference/ref_strategy.h"
+#include "strategy/reference/refx_strategy.h"
+#include "strategy/reference/sma_strategy.h"
+#include "strategy/reference/sum_strategy.h"
 #include "strategy/reference/sumbars_strategy.h"
 #include "strategy/reference/totalbarscount_strategy.h"
 #include "strategy/reference/wma_strategy.h"
+#include "strategy/reference/ztprice_strategy.h"
 #include "strategy/statistics/avedev_strategy.h"
 #include "strategy/statistics/covar_strategy.h"
 #include "strategy/statistics/devsq_strategy.h"
@@ -148,11 +158,11 @@ const Row kRows[] = {
     {"BARSSINCEN", nullptr, &typeid(BarsSinceNStrategy)},
     {"BARSTATUS", nullptr, &typeid(BarStatusStrategy)},
     {"CONST", nullptr, &typeid(ConstStrategy)},
-    {"COUNT2", "COUNT", kPending},        // CountStrategy
+    {"COUNT2", "COUNT", &typeid(CountStrategy)},
     {"CURRBARSCOUNT", nullptr, &typeid(CurrBarsCountStrategy)},
-    {"DMA", nullptr, kPending},           // DmaStrategy
-    {"DTPRICE", nullptr, kPending},       // DtPriceStrategy
-    {"EMA", nullptr, kPending},           // EmaStrategy
+    {"DMA", nullptr, &typeid(DmaStrategy)},
+    {"DTPRICE", nullptr, &typeid(DtPriceStrategy)},
+    {"EMA", nullptr, &typeid(EmaStrategy)},
     {"EMA2", nullptr, &typeid(Ema2Strategy)},
     {"FILTER", nullptr, &typeid(FilterStrategy)},
     {"FINDHIGH", nullptr, kPending},      // FindHighStrategy
@@ -168,17 +178,17 @@ const Row kRows[] = {
     {"LOD", nullptr, kPending},           // LodStrategy
     {"LOWRANGE", nullptr, kPending},      // LowRangeStrategy
     {"MA", nullptr, &typeid(MaStrategy)},
-    {"MEMA", nullptr, kPending},          // MemaStrategy
+    {"MEMA", nullptr, &typeid(MemaStrategy)},
     {"MULAR", nullptr, &typeid(MularStrategy)},
-    {"REF", nullptr, kPending},           // RefStrategy
-    {"REFX", nullptr, kPending},          // RefxStrategy
-    {"SMA", nullptr, kPending},           // SmaStrategy
-    {"SUM", nullptr, kPending},           // SumStrategy
+    {"REF", nullptr, &typeid(RefStrategy)},
+    {"REFX", nullptr, &typeid(RefxStrategy)},
+    {"SMA", nullptr, &typeid(SmaStrategy)},
+    {"SUM", nullptr, &typeid(SumStrategy)},
     {"SUMBARS", nullptr, &typeid(SumBarsStrategy)},
     {"TOPRANGE", nullptr, kPending},      // TopRangeStrategy
     {"TOTALBARSCOUNT", nullptr, &typeid(TotalBarsCountStrategy)},
     {"WMA", nullptr, &typeid(WmaStrategy)},
-    {"ZTPRICE", nullptr, kPending},       // ZtPriceStrategy
+    {"ZTPRICE", nullptr, &typeid(ZtPriceStrategy)},
     {"SIN", nullptr, &typeid(SinStrategy)},
     {"COS", nullptr, &typeid(CosStrategy)},
     {"TAN", nullptr, &typeid(TanStrategy)},

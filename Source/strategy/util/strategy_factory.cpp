@@ -74,15 +74,25 @@
 #include "strategy/reference/barssincen_strategy.h"
 #include "strategy/reference/barstatus_strategy.h"
 #include "strategy/reference/const_strategy.h"
+#include "strategy/reference/count_strategy.h"
 #include "strategy/reference/currbarscount_strategy.h"
+#include "strategy/reference/dma_strategy.h"
+#include "strategy/reference/dtprice_strategy.h"
+#include "strategy/reference/ema_strategy.h"
 #include "strategy/reference/ema2_strategy.h"
 #include "strategy/reference/filter_strategy.h"
 #include "strategy/reference/islastbar_strategy.h"
 #include "strategy/reference/ma_strategy.h"
+#include "strategy/reference/mema_strategy.h"
 #include "strategy/reference/mular_strategy.h"
+#include "strategy/reference/ref_strategy.h"
+#include "strategy/reference/refx_strategy.h"
+#include "strategy/reference/sma_strategy.h"
+#include "strategy/reference/sum_strategy.h"
 #include "strategy/reference/sumbars_strategy.h"
 #include "strategy/reference/totalbarscount_strategy.h"
 #include "strategy/reference/wma_strategy.h"
+#include "strategy/reference/ztprice_strategy.h"
 #include "strategy/statistics/avedev_strategy.h"
 #include "strategy/statistics/covar_strategy.h"
 #include "strategy/statistics/devsq_strategy.h"
@@ -141,11 +151,11 @@ const Entry kEntries[] = {
     {"BARSSINCEN", nullptr, Make<BarsSinceNStrategy>},
     {"BARSTATUS", nullptr, Make<BarStatusStrategy>},
     {"CONST", nullptr, Make<ConstStrategy>},
-    {"COUNT2", "COUNT", nullptr},          // pending: CountStrategy
+    {"COUNT2", "COUNT", Make<CountStrategy>},
     {"CURRBARSCOUNT", nullptr, Make<CurrBarsCountStrategy>},
-    {"DMA", nullptr, nullptr},             // pending: DmaStrategy
-    {"DTPRICE", nullptr, nullptr},         // pending: DtPriceStrategy
-    {"EMA", nullptr, nullptr},             // pending: EmaStrategy
+    {"DMA", nullptr, Make<DmaStrategy>},
+    {"DTPRICE", nullptr, Make<DtPriceStrategy>},
+    {"EMA", nullptr, Make<EmaStrategy>},
     {"EMA2", nullptr, Make<Ema2Strategy>},
     {"FILTER", nullptr, Make<FilterStrategy>},
     {"FINDHIGH", nullptr, nullptr},        // pending: FindHighStrategy
@@ -161,17 +171,17 @@ const Entry kEntries[] = {
     {"LOD", nullptr, nullptr},             // pending: LodStrategy
     {"LOWRANGE", nullptr, nullptr},        // pending: LowRangeStrategy
     {"MA", nullptr, Make<MaStrategy>},
-    {"MEMA", nullptr, nullptr},            // pending: MemaStrategy
+    {"MEMA", nullptr, Make<MemaStrategy>},
     {"MULAR", nullptr, Make<MularStrategy>},
-    {"REF", nullptr, nullptr},             // pending: RefStrategy
-    {"REFX", nullptr, nullptr},            // pending: RefxStrategy
-    {"SMA", nullptr, nullptr},             // pending: SmaStrategy
-    {"SUM", nullptr, nullptr},             // pending: SumStrategy
+    {"REF", nullptr, Make<RefStrategy>},
+    {"REFX", nullptr, Make<RefxStrategy>},
+    {"SMA", nullptr, Make<SmaStrategy>},
+    {"SUM", nullptr, Make<SumStrategy>},
     {"SUMBARS", nullptr, Make<SumBarsStrategy>},
     {"TOPRANGE", nullptr, nullptr},        // pending: TopRangeStrategy
     {"TOTALBARSCOUNT", nullptr, Make<TotalBarsCountStrategy>},
     {"WMA", nullptr, Make<WmaStrategy>},
-    {"ZTPRICE", nullptr, nullptr},         // pending: ZtPriceStrategy
+    {"ZTPRICE", nullptr, Make<ZtPriceStrategy>},
     {"SIN", nullptr, Make<SinStrategy>},
     {"COS", nullptr, Make<CosStrategy>},
     {"TAN", nullptr, Make<TanStrategy>},

@@ -1,0 +1,59 @@
+#include "strategy/reference/dma_strategy.h"
+
+#include <utility>
+
+#include "strategy/util/strategy_rules.h"
+
+using R = StrategyRules;
+
+namespace {
+
+// A weight that does not average: the marker, 1 or more, 0 or less. NaN
+// averages (into NaN).
+bool OutOfRange(double a) { return R::IsNoValue(a) || a >= 1.0 || a <= 0.0; }
+
+// One bar after the first valid one: the output of the bar before, the value
+// of this bar, and its weight.
+double DmaStep(double previous, double value, double a) {
+    if (OutOfRange(a) || R::IsNoValue(previous)) {
+        return value;
+    }
+    double const counted = R::IsNoValue(value) ? 0.0 : value;
+    return (1.0 - a) * previous + counted * a;
+}
+
+template <typename WeightAt>
+DataExt DmaOver(std::vector<double> const& in, std::size_t length, WeightAt&& weight_at) {
+    std::vector<double> out;
+    out.reserve(length);
+    std::size_t const first = R::AppendLeadingNoValue(in, length, out);
+    if (first < length) {
+        out.push_back(in[first]);
+    }
+    for (std::size_t i = first + 1; i < length; ++i) {
+        out.push_back(DmaStep(out.back(), in[i], weight_at(i)));
+    }
+    return DataExt(std::move(out));
+}
+
+}  // namespace
+
+DataExt Dma(DataExt const& x, double a) {
+    std::vector<double> const& in = x.getRawData();
+    return DmaOver(in, in.size(), [a](std::size_t) { return a; });
+}
+
+DataExt Dma(DataExt const& x, DataExt const& a) {
+    std::vector<double> const& in = x.getRawData();
+    std::vector<double> const& weights = a.getRawData();
+    return DmaOver(in, R::CommonLength(in, weights), [&weights](std::size_t i) { return weights[i]; });
+}
+
+DataExt DmaStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
+    if (args.size() < 2) {
+        return DataExt();
+    }
+    DataExt const& x = args[0];
+    return R::NumberOrSeries(
+        args[1], [&](double a) { return Dma(x, a); }, [&](DataExt const& a) { return Dma(x, a); });
+}

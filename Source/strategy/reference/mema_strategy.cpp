@@ -1,0 +1,59 @@
+#include "strategy/reference/mema_strategy.h"
+
+#include <utility>
+
+#include "strategy/util/strategy_rules.h"
+
+using R = StrategyRules;
+
+namespace {
+
+double OrZero(double value) { return R::IsNoValue(value) ? 0.0 : value; }
+
+// step(i, previous, value) gives bar i after the first valid one from the
+// output of the bar before and this bar's value, markers read as 0 in both.
+template <typename Step>
+DataExt MemaOver(std::vector<double> const& in, std::size_t length, Step&& step) {
+    std::vector<double> out;
+    out.reserve(length);
+    std::size_t const first = R::AppendLeadingNoValue(in, length, out);
+    if (first < length) {
+        out.push_back(in[first]);
+    }
+    for (std::size_t i = first + 1; i < length; ++i) {
+        out.push_back(step(i, OrZero(out.back()), OrZero(in[i])));
+    }
+    return DataExt(std::move(out));
+}
+
+}  // namespace
+
+DataExt Mema(DataExt const& x, std::uint64_t n) {
+    std::vector<double> const& in = x.getRawData();
+    double const kept = n == 0 ? 0.0 : static_cast<double>(n - 1);
+    double const divisor = static_cast<double>(n);
+    return MemaOver(in, in.size(), [&](std::size_t, double previous, double value) {
+        return n == 0 ? R::kNoValue : (previous * kept + value) / divisor;
+    });
+}
+
+DataExt Mema(DataExt const& x, DataExt const& n) {
+    std::vector<double> const& in = x.getRawData();
+    std::vector<double> const& periods = n.getRawData();
+    return MemaOver(in, R::CommonLength(in, periods), [&](std::size_t i, double previous, double value) {
+        double const p = periods[i];
+        if (p == 0.0 || R::IsNoValue(p)) {
+            return R::kNoValue;
+        }
+        return ((p - 1.0) * previous + value) / p;
+    });
+}
+
+DataExt MemaStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
+    if (args.size() < 2) {
+        return DataExt();
+    }
+    DataExt const& x = args[0];
+    return R::CountOrSeries(
+        args[1], [&](std::uint64_t n) { return Mema(x, n); }, [&](DataExt const& n) { return Mema(x, n); });
+}

@@ -1,0 +1,57 @@
+#include "strategy/reference/refx_strategy.h"
+
+#include <utility>
+
+#include "strategy/reference/ref_strategy.h"
+#include "strategy/util/strategy_rules.h"
+
+using R = StrategyRules;
+
+namespace {
+
+// x[i + k], or the marker when that bar is past the end; no index wraps.
+double Ahead(std::vector<double> const& in, std::size_t i, std::uint64_t k) {
+    return k < in.size() - i ? in[i + static_cast<std::size_t>(k)] : R::kNoValue;
+}
+
+}  // namespace
+
+DataExt Refx(DataExt const& x, std::uint64_t n) {
+    std::vector<double> const& in = x.getRawData();
+    // A count of 2^63 or more came from a negative number (or from one below
+    // -2^63, or NaN): it looks back by its distance below 2^64, as adding it
+    // modulo 2^64 would, and a bar before the series gives the marker.
+    bool const back = n >= (std::uint64_t{1} << 63);
+    std::uint64_t const distance = back ? ~n + 1 : n;
+    std::vector<double> out;
+    out.reserve(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (back) {
+            out.push_back(i < distance ? R::kNoValue : in[i - static_cast<std::size_t>(distance)]);
+        } else {
+            out.push_back(Ahead(in, i, distance));
+        }
+    }
+    return DataExt(std::move(out));
+}
+
+DataExt Refx(DataExt const& x, DataExt const& n) {
+    std::vector<double> const& in = x.getRawData();
+    std::vector<double> const& offsets = n.getRawData();
+    std::size_t const length = R::CommonLength(in, offsets);
+    std::vector<double> out;
+    out.reserve(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        out.push_back(Ahead(in, i, ReferenceOffset(offsets[i])));
+    }
+    return DataExt(std::move(out));
+}
+
+DataExt RefxStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
+    if (args.size() < 2) {
+        return DataExt();
+    }
+    DataExt const& x = args[0];
+    return R::CountOrSeries(
+        args[1], [&](std::uint64_t n) { return Refx(x, n); }, [&](DataExt const& n) { return Refx(x, n); });
+}

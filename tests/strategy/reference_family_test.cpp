@@ -1,0 +1,279 @@
+// EMA, SMA, DMA, MEMA, REF, REFX, ZTPRICE, DTPRICE, SUM and COUNT called
+// through Exec, for what formulas cannot reach (parameters shorter than X,
+// drawings, X longer than the bar rows, offsets and counts near 2^64 on
+// series long enough to show a wrap), and a differential check of the SUM and
+// COUNT series forms against a literal walk of every window. Formula-level
+// behaviour is in tests/cases/library_{recursive,reference,sums}.cases.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "strategy/reference/count_strategy.h"
+#include "strategy/reference/sum_strategy.h"
+#include "support/series_check.h"
+
+namespace {
+
+using series_check::Call;
+using series_check::kNan;
+using series_check::M;
+using series_check::N;
+using series_check::S;
+using series_check::SameSeries;
+using series_check::Series;
+using series_check::WindowStart;
+
+DataExt D() { return DataExt(DrawEntry("DRAWTEXT", std::vector<DrawPositionEntry>{}, std::string("x"))); }
+
+Environment Bars(std::size_t count) {
+    Environment env;
+    for (std::size_t i = 0; i < count; ++i) {
+        env.rows.push_back({{"c", "1"}});
+    }
+    return env;
+}
+
+struct ExecCase {
+    const char* what;
+    const char* name;
+    std::vector<DataExt> args;
+    Series expected;
+};
+
+void RunAll(std::vector<ExecCase> const& cases, Environment& env) {
+    for (ExecCase const& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.what);
+        DataExt const result = Call(c.name, c.args, env);
+        EXPECT_TRUE(result.isListType());
+        EXPECT_TRUE(SameSeries(result.getRawData(), c.expected));
+    }
+}
+
+TEST(ReferenceFamilyTest, ParametersShorterThanX) {
+    Environment env = Bars(4);
+    Series const x{2, 4, 6, 8};
+    RunAll({
+               {"N shorter", "EMA", {S(x), S({3, 3})}, {2, 3}},
+               {"number N widened to the rows, X longer", "EMA", {S({2, 4, 6, 8, 10, 12}), N(3)}, {2, 3, 4.5, 6.25}},
+               {"N shorter", "SMA", {S(x), S({2, 2}), N(1)}, {2, 3}},
+               {"M shorter", "SMA", {S(x), N(2), S({1, 1, 1})}, {2, 3, 4.5}},
+               {"drawing N", "SMA", {S(x), D(), N(1)}, {}},
+               {"N shorter", "MEMA", {S(x), S({2, 2})}, {2, 3}},
+               {"N empty", "MEMA", {S(x), S({})}, {}},
+               {"A shorter", "DMA", {S(x), S({0.5, 0.5, 0.5})}, {2, 3, 4.5}},
+               {"N shorter", "REF", {S(x), S({1, 1})}, {M, 2}},
+               {"N shorter", "REFX", {S(x), S({1, 1})}, {4, 6}},
+               {"R shorter", "ZTPRICE", {S({10, 20, 30}), S({0.1, M})}, {11, M}},
+               {"R shorter", "DTPRICE", {S({10, 20, 30}), S({0.1, M})}, {9, M}},
+               {"N shorter", "SUM", {S(x), S({2, 2, 2})}, {2, 6, 10}},
+               {"N shorter", "COUNT", {S(x), S({2, 2, 2})}, {1, 2, 2}},
+               {"N empty", "COUNT2", {S(x), S({})}, {}},
+           },
+           env);
+    Environment none;
+    RunAll({{"a number X with no bar rows", "EMA", {N(5), N(3)}, {}},
+            {"a number X with no bar rows", "SMA", {N(5), N(3), N(1)}, {}}},
+           none);
+}
+
+TEST(ReferenceFamilyTest, ParameterKindsTheWorkersCannotUse) {
+    Environment env = Bars(3);
+    for (const char* name : {"DMA", "MEMA", "REF", "REFX", "ZTPRICE", "DTPRICE", "SUM", "COUNT", "COUNT2"}) {
+        for (DataExt parameter : {D(), DataExt(std::string("3"))}) {
+            DataExt const result = Call(name, {S({1, 2, 3}), parameter}, env);
+            EXPECT_TRUE(result.isListType()) << name;
+            EXPECT_TRUE(result.getRawData().empty()) << name;
+        }
+        // Missing arguments are never read.
+        EXPECT_TRUE(Call(name, {}, env).getRawData().empty()) << name;
+        EXPECT_TRUE(Call(name, {S({1, 2})}, env).getRawData().empty()) << name;
+    }
+    EXPECT_TRUE(Call("SMA", {S({1, 2}), N(2)}, env).getRawData().empty());
+    EXPECT_TRUE(Call("EMA", {S({1, 2})}, env).getRawData().empty());
+}
+
+// 3000 bars: long enough that an offset of 2^64 - 2048 added modulo 2^64
+// would land back inside the series.
+TEST(ReferenceFamilyTest, CountsNearTwoToThe64NeverReachOutside) {
+    Series x;
+    for (int i = 0; i < 3000; ++i) {
+        x.push_back(i + 1.0);
+    }
+    Series const markers(x.size(), M);
+    Series back_2048(x.size(), M);
+    for (std::size_t i = 2048; i < x.size(); ++i) {
+        back_2048[i] = x[i - 2048];
+    }
+    Series counted(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        counted[i] = static_cast<double>(i + 1);
+    }
+    double const near = 18446744073709549568.0;  // 2^64 - 2048
+    Environment env = Bars(x.size());
+    RunAll({
+               {"series offset 2^64 - 2048", "REFX", {S(x), S(Series(x.size(), near))}, markers},
+               {"series offset 1e19", "REFX", {S(x), S(Series(x.size(), 1e19))}, markers},
+               {"series offset 1e19", "REF", {S(x), S(Series(x.size(), 1e19))}, markers},
+               {"count from -2048 looks back", "REFX", {S(x), N(-2048)}, back_2048},
+               {"count 2048", "REF", {S(x), N(2048)}, back_2048},
+               {"count from -2048", "REF", {S(x), N(-2048)}, markers},
+               {"count from -1e19", "REFX", {S(x), N(-1e19)}, markers},
+               {"count from -2048", "SUM", {S(x), N(-2048)}, markers},
+               {"count from -2048", "COUNT", {S(x), N(-2048)}, counted},
+               {"count 2^64 - 2048", "COUNT", {S(x), N(near)}, counted},
+               {"series count 2^64 - 2048", "COUNT", {S(x), S(Series(x.size(), near))}, counted},
+           },
+           env);
+}
+
+TEST(ReferenceFamilyTest, LimitPricesCarryFullPrecision) {
+    Environment env;
+    double const x = 12.34;
+    double const up = x * 0.1 + x;
+    double const down = x - x * 0.1;
+    RunAll({{"number rate", "ZTPRICE", {S({x}), N(0.1)}, {up}},
+            {"series rate", "ZTPRICE", {S({x}), S({0.1})}, {up}},
+            {"number rate", "DTPRICE", {S({x}), N(0.1)}, {down}},
+            {"series rate", "DTPRICE", {S({x}), S({0.1})}, {down}}},
+           env);
+}
+
+// ---- The literal series forms: every window walked afresh ---------------
+
+Series LiteralSumSeries(Series const& x, Series const& n) {
+    Series out;
+    int f = -1;
+    std::size_t const length = std::min(x.size(), n.size());
+    for (std::size_t i = 0; i < length; ++i) {
+        if (f < 0) {
+            if (x[i] == M) {
+                out.push_back(M);
+                continue;
+            }
+            f = static_cast<int>(i);
+        }
+        int start = WindowStart(static_cast<double>(i) - n[i] + 1.0);
+        if (start < f) start = f;
+        double sum = 0.0;
+        for (int j = start; j <= static_cast<int>(i); ++j) {
+            if (x[j] != M) sum += x[j];
+        }
+        out.push_back(sum);
+    }
+    return out;
+}
+
+Series LiteralCountSeries(Series const& x, Series const& n) {
+    Series out;
+    int f = -1;
+    std::size_t const length = std::min(x.size(), n.size());
+    for (std::size_t i = 0; i < length; ++i) {
+        if (f < 0) {
+            if (x[i] == M) {
+                out.push_back(M);
+                continue;
+            }
+            f = static_cast<int>(i);
+        }
+        // Bars before f are markers and never true, so "from f" and "from
+        // bar 0" count the same; a count too large for 64 bits reaches bar 0.
+        std::size_t start = static_cast<std::size_t>(f);
+        if (n[i] > 0.0 && n[i] < 18446744073709551616.0) {
+            std::uint64_t const bars = static_cast<std::uint64_t>(n[i]);
+            if (bars != 0) start = bars > i ? 0 : i + 1 - bars;
+        } else if (n[i] > 0.0) {
+            start = 0;
+        }
+        double count = 0.0;
+        for (std::size_t j = start; j <= i; ++j) {
+            if (x[j] > 0.0) count += 1.0;
+        }
+        out.push_back(count);
+    }
+    return out;
+}
+
+struct Random {
+    std::uint64_t state;
+    std::uint64_t Next() {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    }
+    double Unit() { return static_cast<double>(Next() >> 11) / 9007199254740992.0; }
+};
+
+// Values of mixed magnitudes, so that sums taken in another order differ,
+// with leading markers, markers and NaN; some all-non-positive stretches for
+// the counts.
+Series RandomData(Random& r, std::size_t size) {
+    Series x;
+    std::size_t const leading = r.Next() % 4;
+    for (std::size_t i = 0; i < size; ++i) {
+        std::uint64_t const kind = r.Next() % 20;
+        if (i < leading || kind == 0) {
+            x.push_back(M);
+        } else if (kind == 1 && r.Next() % 8 == 0) {
+            x.push_back(kNan);
+        } else if (kind == 2) {
+            x.push_back(r.Unit() * 1e15);
+        } else {
+            x.push_back(std::round((r.Unit() * 200.0 - 100.0) * 100.0) / 100.0 + r.Unit() * 1e-7);
+        }
+    }
+    return x;
+}
+
+// Windows of every shape: i + 1 (the bars so far), long constant runs, and
+// mixed small, fractional, zero, negative, marker, NaN and huge periods.
+Series RandomPeriods(Random& r, std::size_t size) {
+    Series n;
+    std::uint64_t const shape = r.Next() % 4;
+    for (std::size_t i = 0; i < size; ++i) {
+        std::uint64_t const kind = r.Next() % 18;
+        if (shape == 0) {
+            n.push_back(static_cast<double>(i + 1));
+        } else if (shape == 1) {
+            n.push_back(kind == 0 ? 0.0 : 1e6);
+        } else if (kind == 0) {
+            n.push_back(M);
+        } else if (kind == 1) {
+            n.push_back(-static_cast<double>(r.Next() % 5));
+        } else if (kind == 2) {
+            n.push_back(r.Unit() * 3.0);
+        } else if (kind == 3) {
+            n.push_back(kNan);
+        } else if (kind == 4) {
+            n.push_back(r.Next() % 2 ? 1e30 : -1e30);
+        } else {
+            n.push_back(static_cast<double>(r.Next() % 12) + (kind == 5 ? 0.5 : 0.0));
+        }
+    }
+    // Now and then a period series of another length than x.
+    if (r.Next() % 6 == 0 && !n.empty()) {
+        n.resize(r.Next() % n.size());
+    }
+    return n;
+}
+
+TEST(ReferenceFamilyTest, SeriesFormsMatchTheLiteralWalkBitForBit) {
+    Random r{0xD1B54A32D192ED03ull};
+    for (int round = 0; round < 500; ++round) {
+        std::size_t const size = r.Next() % 90;
+        Series const x = RandomData(r, size);
+        Series const n = RandomPeriods(r, size);
+        DataExt const data(x);
+        DataExt const periods(n);
+        EXPECT_TRUE(SameSeries(Sum(data, periods).getRawData(), LiteralSumSeries(x, n)))
+            << "SUM, round " << round;
+        EXPECT_TRUE(SameSeries(Count2(data, periods).getRawData(), LiteralCountSeries(x, n)))
+            << "COUNT, round " << round;
+    }
+}
+
+}  // namespace
