@@ -35,7 +35,19 @@
 #include "strategy/market/open_strategy.h"
 #include "strategy/market/volumn_strategy.h"
 #include "strategy/reference/ema2_strategy.h"
+#include "strategy/reference/findhigh_strategy.h"
+#include "strategy/reference/findhighbars_strategy.h"
+#include "strategy/reference/findlow_strategy.h"
+#include "strategy/reference/findlowbars_strategy.h"
+#include "strategy/reference/hhv_strategy.h"
+#include "strategy/reference/hhvbars_strategy.h"
+#include "strategy/reference/hod_strategy.h"
+#include "strategy/reference/llv_strategy.h"
+#include "strategy/reference/llvbars_strategy.h"
+#include "strategy/reference/lod_strategy.h"
+#include "strategy/reference/lowrange_strategy.h"
 #include "strategy/reference/ma_strategy.h"
+#include "strategy/reference/toprange_strategy.h"
 #include "strategy/reference/wma_strategy.h"
 // Classes of the other families: add each include here, next to the others
 // of its family, when its entry below switches from nullptr to its maker.
@@ -80,18 +92,18 @@ const Entry kEntries[] = {
     {"EMA", nullptr, nullptr},             // pending: EmaStrategy
     {"EMA2", nullptr, Make<Ema2Strategy>},
     {"FILTER", nullptr, nullptr},          // pending: FilterStrategy
-    {"FINDHIGH", nullptr, nullptr},        // pending: FindHighStrategy
-    {"FINDHIGHBARS", nullptr, nullptr},    // pending: FindHighBarsStrategy
-    {"FINDLOW", nullptr, nullptr},         // pending: FindLowStrategy
-    {"FINDLOWBARS", nullptr, nullptr},     // pending: FindLowBarsStrategy
-    {"HHV", nullptr, nullptr},             // pending: HhvStrategy
-    {"HHVBARS", nullptr, nullptr},         // pending: HhvBarsStrategy
-    {"HOD", nullptr, nullptr},             // pending: HodStrategy
+    {"FINDHIGH", nullptr, Make<FindHighStrategy>},
+    {"FINDHIGHBARS", nullptr, Make<FindHighBarsStrategy>},
+    {"FINDLOW", nullptr, Make<FindLowStrategy>},
+    {"FINDLOWBARS", nullptr, Make<FindLowBarsStrategy>},
+    {"HHV", nullptr, Make<HhvStrategy>},
+    {"HHVBARS", nullptr, Make<HhvBarsStrategy>},
+    {"HOD", nullptr, Make<HodStrategy>},
     {"ISLASTBAR", nullptr, nullptr},       // pending: IsLastBarStrategy
-    {"LLV", nullptr, nullptr},             // pending: LlvStrategy
-    {"LLVBARS", nullptr, nullptr},         // pending: LlvBarsStrategy
-    {"LOD", nullptr, nullptr},             // pending: LodStrategy
-    {"LOWRANGE", nullptr, nullptr},        // pending: LowRangeStrategy
+    {"LLV", nullptr, Make<LlvStrategy>},
+    {"LLVBARS", nullptr, Make<LlvBarsStrategy>},
+    {"LOD", nullptr, Make<LodStrategy>},
+    {"LOWRANGE", nullptr, Make<LowRangeStrategy>},
     {"MA", nullptr, Make<MaStrategy>},
     {"MEMA", nullptr, nullptr},            // pending: MemaStrategy
     {"MULAR", nullptr, nullptr},           // pending: MularStrategy
@@ -100,7 +112,7 @@ const Entry kEntries[] = {
     {"SMA", nullptr, nullptr},             // pending: SmaStrategy
     {"SUM", nullptr, nullptr},             // pending: SumStrategy
     {"SUMBARS", nullptr, nullptr},         // pending: SumBarsStrategy
-    {"TOPRANGE", nullptr, nullptr},        // pending: TopRangeStrategy
+    {"TOPRANGE", nullptr, Make<TopRangeStrategy>},
     {"TOTALBARSCOUNT", nullptr, nullptr},  // pending: TotalBarsCountStrategy
     {"WMA", nullptr, Make<WmaStrategy>},
     {"ZTPRICE", nullptr, nullptr},         // pending: ZtPriceStrategy
