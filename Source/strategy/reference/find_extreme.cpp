@@ -147,6 +147,9 @@ DataExt Dispatch(std::vector<DataExt> const& args, Shows shows) {
                                        R::ToCount(args[2].getSingleNumber()),
                                        R::ToCount(args[3].getSingleNumber()), shows));
     }
+    if (series == 3) {
+        return DataExt(BySeries<Order>(x, args[1].getRawData(), args[2].getRawData(), args[3].getRawData(), shows));
+    }
     if (numbers == 0 || numbers + series < 3) {
         return DataExt();
     }
