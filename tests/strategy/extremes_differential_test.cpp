@@ -324,3 +324,36 @@ TEST(ExtremesDifferentialTest, SelectionKeepsTheTthExtreme) {
 }
 
 }  // namespace
+
+namespace {
+
+// Windows longer than the short ones counted or scanned directly, over
+// values with many ties, markers and NaN.
+TEST(ExtremesDifferentialTest, LongWindowsMatchTheWalk) {
+    static const std::uint64_t kCounts[] = {47, 48, 49, 50, 100, 299, 300, 1000};
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        Inputs inputs(seed);
+        std::size_t const bars = 300;
+        Series const x = inputs.Values(bars);
+        Series n;
+        for (std::size_t i = 0; i < bars; ++i) {
+            n.push_back(inputs.Pick(5) == 0 ? inputs.Lengths(1, bars)[0]
+                                            : static_cast<double>(inputs.Pick(bars + 20)) + 0.5 * static_cast<double>(inputs.Pick(2)));
+        }
+        std::uint64_t const count = kCounts[seed % (sizeof kCounts / sizeof kCounts[0])];
+        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nN: " + Text(n));
+        EXPECT_TRUE(SameSeries(Hod(DataExt(x), count).getRawData(), WalkRankCount(x, count, true)));
+        EXPECT_TRUE(SameSeries(Lod(DataExt(x), count).getRawData(), WalkRankCount(x, count, false)));
+        EXPECT_TRUE(SameSeries(Hod(DataExt(x), DataExt(n)).getRawData(), WalkRankSeries(x, n, true)));
+        EXPECT_TRUE(SameSeries(Lod(DataExt(x), DataExt(n)).getRawData(), WalkRankSeries(x, n, false)));
+        EXPECT_TRUE(SameSeries(Hhv(DataExt(x), DataExt(n)).getRawData(), WalkSeriesValue(x, n, true)));
+        EXPECT_TRUE(SameSeries(Llv(DataExt(x), DataExt(n)).getRawData(), WalkSeriesValue(x, n, false)));
+        EXPECT_TRUE(SameSeries(HhvBars(DataExt(x), DataExt(n)).getRawData(), WalkSeriesBars(x, n, true)));
+        EXPECT_TRUE(SameSeries(LlvBars(DataExt(x), DataExt(n)).getRawData(), WalkSeriesBars(x, n, false)));
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+}  // namespace

@@ -12,46 +12,66 @@ namespace rank_extreme {
 
 namespace {
 
+// Windows up to this many bars are counted directly: cheaper than the tree
+// for them, and the count is the same.
+constexpr std::size_t kDirect = 48;
+
+template <typename Order>
+std::int64_t CountDirect(std::vector<double> const& x, std::size_t begin, std::size_t i) {
+    std::int64_t count = 0;
+    for (std::size_t j = begin; j < i; ++j) {
+        count += Order::Beats(x[j], x[i]) ? 1 : 0;
+    }
+    return count;
+}
+
 // The values of x held in a Fenwick tree over their ranks among the
 // distinct non-NaN values of x (-0 and +0 are one value).
 template <typename Order>
 class RankedCounts {
 public:
-    explicit RankedCounts(std::vector<double> const& x, std::size_t length) : x_(x) {
+    RankedCounts(std::vector<double> const& x, std::size_t length) : rank_(length, kNan) {
+        std::vector<std::size_t> order;
+        order.reserve(length);
         for (std::size_t j = 0; j < length; ++j) {
             if (!std::isnan(x[j])) {
-                sorted_.push_back(x[j]);
+                order.push_back(j);
             }
         }
-        std::sort(sorted_.begin(), sorted_.end());
-        sorted_.erase(std::unique(sorted_.begin(), sorted_.end()), sorted_.end());
-        tree_.assign(sorted_.size() + 1, 0);
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return x[a] < x[b]; });
+        std::size_t distinct = 0;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (k > 0 && x[order[k - 1]] < x[order[k]]) {
+                ++distinct;
+            }
+            rank_[order[k]] = distinct + 1;
+        }
+        tree_.assign(order.empty() ? 1 : distinct + 2, 0);
     }
 
     void Add(std::size_t j, std::int64_t delta) {
-        if (std::isnan(x_[j])) {
+        if (rank_[j] == kNan) {
             return;
         }
-        for (std::size_t k = RankOf(x_[j]) + 1; k < tree_.size(); k += k & (~k + 1)) {
+        held_ += delta;
+        for (std::size_t k = rank_[j]; k < tree_.size(); k += k & (~k + 1)) {
             tree_[k] += delta;
         }
     }
 
-    // How many values held strictly beat v; 0 for a NaN v.
-    std::int64_t Beating(double v) const {
-        if (std::isnan(v)) {
+    // How many values held strictly beat the value of bar j; 0 for a NaN.
+    std::int64_t Beating(std::size_t j) const {
+        if (rank_[j] == kNan) {
             return 0;
         }
-        std::size_t const rank = RankOf(v);
-        return Order::kHighest ? Below(sorted_.size()) - Below(rank + 1) : Below(rank);
+        return Order::kHighest ? held_ - AtMost(rank_[j]) : AtMost(rank_[j] - 1);
     }
 
 private:
-    std::size_t RankOf(double v) const {
-        return static_cast<std::size_t>(std::lower_bound(sorted_.begin(), sorted_.end(), v) - sorted_.begin());
-    }
-    // How many values held have a rank below `rank`.
-    std::int64_t Below(std::size_t rank) const {
+    static constexpr std::size_t kNan = 0;
+
+    // How many values held have a rank of at most `rank`.
+    std::int64_t AtMost(std::size_t rank) const {
         std::int64_t sum = 0;
         for (std::size_t k = rank; k > 0; k -= k & (~k + 1)) {
             sum += tree_[k];
@@ -59,9 +79,9 @@ private:
         return sum;
     }
 
-    std::vector<double> const& x_;
-    std::vector<double> sorted_;
+    std::vector<std::size_t> rank_;  // from 1, kNan for NaN
     std::vector<std::int64_t> tree_;
+    std::int64_t held_ = 0;
 };
 
 }  // namespace
@@ -70,22 +90,26 @@ template <typename Order>
 std::vector<double> ByCount(std::vector<double> const& x, std::uint64_t n) {
     std::vector<double> out;
     out.reserve(x.size());
+    if (n <= kDirect) {
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            std::size_t const begin = i + 1 >= n ? static_cast<std::size_t>(i + 1 - n) : 0;
+            out.push_back(R::IsNoValue(x[i]) ? R::kNoValue
+                                             : 1.0 + static_cast<double>(CountDirect<Order>(x, std::min(begin, i), i)));
+        }
+        return out;
+    }
     RankedCounts<Order> counts(x, x.size());
     // The window [begin, i) slides: both ends only move forward.
     std::size_t begin = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
-        std::size_t const start = n == 0 ? i + 1 : (i + 1 >= n ? static_cast<std::size_t>(i + 1 - n) : 0);
+        std::size_t const start = i + 1 >= n ? static_cast<std::size_t>(i + 1 - n) : 0;
         if (i > 0) {
             counts.Add(i - 1, 1);
         }
-        for (; begin < std::min(start, i); ++begin) {
+        for (; begin < start; ++begin) {
             counts.Add(begin, -1);
         }
-        if (R::IsNoValue(x[i])) {
-            out.push_back(R::kNoValue);
-        } else {
-            out.push_back(start >= i ? 1.0 : 1.0 + static_cast<double>(counts.Beating(x[i])));
-        }
+        out.push_back(R::IsNoValue(x[i]) ? R::kNoValue : 1.0 + static_cast<double>(counts.Beating(i)));
     }
     return out;
 }
@@ -114,17 +138,24 @@ std::vector<double> BySeries(std::vector<double> const& x, std::vector<double> c
             continue;
         }
         std::size_t const begin = static_cast<std::size_t>(start);
+        if (i - begin <= kDirect) {
+            out[i] = 1.0 + static_cast<double>(CountDirect<Order>(x, begin, i));
+            continue;
+        }
         next[i] = head[begin];
         head[begin] = i;
         counted[i] = 1;
     }
+    if (std::find(counted.begin(), counted.end(), 1) == counted.end()) {
+        return out;
+    }
     RankedCounts<Order> counts(x, length);
     for (std::size_t p = 0; p < length; ++p) {
         for (std::size_t i = head[p]; i != kNone; i = next[i]) {
-            before[i] = counts.Beating(x[i]);
+            before[i] = counts.Beating(i);
         }
         if (counted[p]) {
-            out[p] = 1.0 + static_cast<double>(counts.Beating(x[p]) - before[p]);
+            out[p] = 1.0 + static_cast<double>(counts.Beating(p) - before[p]);
         }
         counts.Add(p, 1);
     }

@@ -20,9 +20,21 @@ double Show(std::vector<double> const& x, std::size_t i, std::size_t extreme, Sh
 }
 
 // The first index kept on `stack` (indices in increasing order) that is not
-// before `begin`; `stack` must hold one.
+// before `begin`; `stack` must hold one. Searched from the back in growing
+// steps, so a short window costs a few steps however long the stack is.
 std::size_t FirstFrom(std::vector<std::size_t> const& stack, std::size_t begin) {
-    return *std::lower_bound(stack.begin(), stack.end(), begin);
+    std::size_t low = stack.size() - 1;  // stack[low] >= begin
+    std::size_t step = 1;
+    while (low > 0) {
+        std::size_t const probe = low >= step ? low - step : 0;
+        if (stack[probe] < begin) {
+            return *std::lower_bound(stack.begin() + static_cast<std::ptrdiff_t>(probe) + 1,
+                                     stack.begin() + static_cast<std::ptrdiff_t>(low), begin);
+        }
+        low = probe;
+        step *= 2;
+    }
+    return stack.front();
 }
 
 }  // namespace
