@@ -1,7 +1,7 @@
 // The window extremes behind HHV, LLV, HHVBARS and LLVBARS, for either
 // direction (extreme_order.h). Every form makes one pass over X: a number
 // window slides a monotonic queue of bar indices, a series window answers
-// each bar from a monotonic stack with one binary search.
+// each bar from a monotonic stack searched from its back.
 #ifndef FORMULA_STRATEGY_REFERENCE_WINDOW_EXTREME_H
 #define FORMULA_STRATEGY_REFERENCE_WINDOW_EXTREME_H
 
