@@ -90,7 +90,18 @@
 #include "strategy/reference/ema2_strategy.h"
 #include "strategy/reference/ema_strategy.h"
 #include "strategy/reference/filter_strategy.h"
+#include "strategy/reference/findhigh_strategy.h"
+#include "strategy/reference/findhighbars_strategy.h"
+#include "strategy/reference/findlow_strategy.h"
+#include "strategy/reference/findlowbars_strategy.h"
+#include "strategy/reference/hhv_strategy.h"
+#include "strategy/reference/hhvbars_strategy.h"
+#include "strategy/reference/hod_strategy.h"
 #include "strategy/reference/islastbar_strategy.h"
+#include "strategy/reference/llv_strategy.h"
+#include "strategy/reference/llvbars_strategy.h"
+#include "strategy/reference/lod_strategy.h"
+#include "strategy/reference/lowrange_strategy.h"
 #include "strategy/reference/ma_strategy.h"
 #include "strategy/reference/mema_strategy.h"
 #include "strategy/reference/mular_strategy.h"
@@ -99,6 +110,7 @@
 #include "strategy/reference/sma_strategy.h"
 #include "strategy/reference/sum_strategy.h"
 #include "strategy/reference/sumbars_strategy.h"
+#include "strategy/reference/toprange_strategy.h"
 #include "strategy/reference/totalbarscount_strategy.h"
 #include "strategy/reference/wma_strategy.h"
 #include "strategy/reference/ztprice_strategy.h"
@@ -165,18 +177,18 @@ const Row kRows[] = {
     {"EMA", nullptr, &typeid(EmaStrategy)},
     {"EMA2", nullptr, &typeid(Ema2Strategy)},
     {"FILTER", nullptr, &typeid(FilterStrategy)},
-    {"FINDHIGH", nullptr, kPending},      // FindHighStrategy
-    {"FINDHIGHBARS", nullptr, kPending},  // FindHighBarsStrategy
-    {"FINDLOW", nullptr, kPending},       // FindLowStrategy
-    {"FINDLOWBARS", nullptr, kPending},   // FindLowBarsStrategy
-    {"HHV", nullptr, kPending},           // HhvStrategy
-    {"HHVBARS", nullptr, kPending},       // HhvBarsStrategy
-    {"HOD", nullptr, kPending},           // HodStrategy
+    {"FINDHIGH", nullptr, &typeid(FindHighStrategy)},
+    {"FINDHIGHBARS", nullptr, &typeid(FindHighBarsStrategy)},
+    {"FINDLOW", nullptr, &typeid(FindLowStrategy)},
+    {"FINDLOWBARS", nullptr, &typeid(FindLowBarsStrategy)},
+    {"HHV", nullptr, &typeid(HhvStrategy)},
+    {"HHVBARS", nullptr, &typeid(HhvBarsStrategy)},
+    {"HOD", nullptr, &typeid(HodStrategy)},
     {"ISLASTBAR", nullptr, &typeid(IsLastBarStrategy)},
-    {"LLV", nullptr, kPending},           // LlvStrategy
-    {"LLVBARS", nullptr, kPending},       // LlvBarsStrategy
-    {"LOD", nullptr, kPending},           // LodStrategy
-    {"LOWRANGE", nullptr, kPending},      // LowRangeStrategy
+    {"LLV", nullptr, &typeid(LlvStrategy)},
+    {"LLVBARS", nullptr, &typeid(LlvBarsStrategy)},
+    {"LOD", nullptr, &typeid(LodStrategy)},
+    {"LOWRANGE", nullptr, &typeid(LowRangeStrategy)},
     {"MA", nullptr, &typeid(MaStrategy)},
     {"MEMA", nullptr, &typeid(MemaStrategy)},
     {"MULAR", nullptr, &typeid(MularStrategy)},
@@ -185,7 +197,7 @@ const Row kRows[] = {
     {"SMA", nullptr, &typeid(SmaStrategy)},
     {"SUM", nullptr, &typeid(SumStrategy)},
     {"SUMBARS", nullptr, &typeid(SumBarsStrategy)},
-    {"TOPRANGE", nullptr, kPending},      // TopRangeStrategy
+    {"TOPRANGE", nullptr, &typeid(TopRangeStrategy)},
     {"TOTALBARSCOUNT", nullptr, &typeid(TotalBarsCountStrategy)},
     {"WMA", nullptr, &typeid(WmaStrategy)},
     {"ZTPRICE", nullptr, &typeid(ZtPriceStrategy)},

@@ -81,7 +81,18 @@
 #include "strategy/reference/ema_strategy.h"
 #include "strategy/reference/ema2_strategy.h"
 #include "strategy/reference/filter_strategy.h"
+#include "strategy/reference/findhigh_strategy.h"
+#include "strategy/reference/findhighbars_strategy.h"
+#include "strategy/reference/findlow_strategy.h"
+#include "strategy/reference/findlowbars_strategy.h"
+#include "strategy/reference/hhv_strategy.h"
+#include "strategy/reference/hhvbars_strategy.h"
+#include "strategy/reference/hod_strategy.h"
 #include "strategy/reference/islastbar_strategy.h"
+#include "strategy/reference/llv_strategy.h"
+#include "strategy/reference/llvbars_strategy.h"
+#include "strategy/reference/lod_strategy.h"
+#include "strategy/reference/lowrange_strategy.h"
 #include "strategy/reference/ma_strategy.h"
 #include "strategy/reference/mema_strategy.h"
 #include "strategy/reference/mular_strategy.h"
@@ -90,6 +101,7 @@
 #include "strategy/reference/sma_strategy.h"
 #include "strategy/reference/sum_strategy.h"
 #include "strategy/reference/sumbars_strategy.h"
+#include "strategy/reference/toprange_strategy.h"
 #include "strategy/reference/totalbarscount_strategy.h"
 #include "strategy/reference/wma_strategy.h"
 #include "strategy/reference/ztprice_strategy.h"
@@ -158,18 +170,18 @@ const Entry kEntries[] = {
     {"EMA", nullptr, Make<EmaStrategy>},
     {"EMA2", nullptr, Make<Ema2Strategy>},
     {"FILTER", nullptr, Make<FilterStrategy>},
-    {"FINDHIGH", nullptr, nullptr},        // pending: FindHighStrategy
-    {"FINDHIGHBARS", nullptr, nullptr},    // pending: FindHighBarsStrategy
-    {"FINDLOW", nullptr, nullptr},         // pending: FindLowStrategy
-    {"FINDLOWBARS", nullptr, nullptr},     // pending: FindLowBarsStrategy
-    {"HHV", nullptr, nullptr},             // pending: HhvStrategy
-    {"HHVBARS", nullptr, nullptr},         // pending: HhvBarsStrategy
-    {"HOD", nullptr, nullptr},             // pending: HodStrategy
+    {"FINDHIGH", nullptr, Make<FindHighStrategy>},
+    {"FINDHIGHBARS", nullptr, Make<FindHighBarsStrategy>},
+    {"FINDLOW", nullptr, Make<FindLowStrategy>},
+    {"FINDLOWBARS", nullptr, Make<FindLowBarsStrategy>},
+    {"HHV", nullptr, Make<HhvStrategy>},
+    {"HHVBARS", nullptr, Make<HhvBarsStrategy>},
+    {"HOD", nullptr, Make<HodStrategy>},
     {"ISLASTBAR", nullptr, Make<IsLastBarStrategy>},
-    {"LLV", nullptr, nullptr},             // pending: LlvStrategy
-    {"LLVBARS", nullptr, nullptr},         // pending: LlvBarsStrategy
-    {"LOD", nullptr, nullptr},             // pending: LodStrategy
-    {"LOWRANGE", nullptr, nullptr},        // pending: LowRangeStrategy
+    {"LLV", nullptr, Make<LlvStrategy>},
+    {"LLVBARS", nullptr, Make<LlvBarsStrategy>},
+    {"LOD", nullptr, Make<LodStrategy>},
+    {"LOWRANGE", nullptr, Make<LowRangeStrategy>},
     {"MA", nullptr, Make<MaStrategy>},
     {"MEMA", nullptr, Make<MemaStrategy>},
     {"MULAR", nullptr, Make<MularStrategy>},
@@ -178,7 +190,7 @@ const Entry kEntries[] = {
     {"SMA", nullptr, Make<SmaStrategy>},
     {"SUM", nullptr, Make<SumStrategy>},
     {"SUMBARS", nullptr, Make<SumBarsStrategy>},
-    {"TOPRANGE", nullptr, nullptr},        // pending: TopRangeStrategy
+    {"TOPRANGE", nullptr, Make<TopRangeStrategy>},
     {"TOTALBARSCOUNT", nullptr, Make<TotalBarsCountStrategy>},
     {"WMA", nullptr, Make<WmaStrategy>},
     {"ZTPRICE", nullptr, Make<ZtPriceStrategy>},

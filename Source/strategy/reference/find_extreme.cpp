@@ -1,0 +1,177 @@
+#include "strategy/reference/find_extreme.h"
+
+#include <cmath>
+
+#include "strategy/reference/extreme_order.h"
+#include "strategy/util/strategy_rules.h"
+
+using R = StrategyRules;
+
+namespace find_extreme {
+
+template <typename Order>
+void Selection<Order>::MoveUp(std::size_t position, Element candidate) {
+    // A candidate never passes a parent of equal value.
+    while (position > 0) {
+        std::size_t const parent = (position - 1) / 2;
+        if (!Order::Beats(heap_[parent].value, candidate.value)) {
+            break;
+        }
+        heap_[position] = heap_[parent];
+        position = parent;
+    }
+    heap_[position] = candidate;
+}
+
+template <typename Order>
+void Selection<Order>::MoveDown(std::size_t length, Element candidate) {
+    // The moving candidate passes children of equal value; of two equal
+    // children the left one moves up.
+    std::size_t position = 0;
+    while (2 * position + 1 < length) {
+        std::size_t child = 2 * position + 1;
+        if (child + 1 < length && Order::Beats(heap_[child].value, heap_[child + 1].value)) {
+            ++child;
+        }
+        if (Order::Beats(heap_[child].value, candidate.value)) {
+            break;
+        }
+        heap_[position] = heap_[child];
+        position = child;
+    }
+    heap_[position] = candidate;
+}
+
+template <typename Order>
+void Selection<Order>::Offer(Element const& candidate) {
+    double const kept = static_cast<double>(heap_.size());
+    if (kept < limit_) {
+        heap_.push_back(candidate);
+        MoveUp(heap_.size() - 1, candidate);
+    } else if (kept == limit_ && !heap_.empty() && Order::AtLeast(candidate.value, heap_.front().value)) {
+        std::size_t const last = heap_.size() - 1;
+        std::swap(heap_.front(), heap_[last]);
+        if (last >= 2) {
+            MoveDown(last, heap_.front());
+        }
+        MoveUp(last, candidate);
+    }
+}
+
+namespace {
+
+template <typename Order>
+double Select(std::vector<double> const& x, std::size_t i, std::size_t begin, std::size_t end, double limit,
+              Shows shows) {
+    Selection<Order> selection(limit);
+    for (std::size_t j = begin; j <= end; ++j) {
+        selection.Offer(Element(static_cast<int>(j), x[j]));
+    }
+    if (selection.Empty()) {
+        return R::kNoValue;
+    }
+    Element const& root = selection.Root();
+    return shows == Shows::kValue ? root.value : static_cast<double>(i) - static_cast<double>(root.index);
+}
+
+}  // namespace
+
+template <typename Order>
+std::vector<double> ByCounts(std::vector<double> const& x, std::uint64_t n, std::uint64_t m,
+                             std::uint64_t t, Shows shows) {
+    std::vector<double> out;
+    if (t > m || x.empty()) {
+        return out;
+    }
+    out.reserve(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        // The window of bar i ends at e = i - n; it must reach t - 1 bars
+        // before e. Written so that no count near 2^64 wraps.
+        if (R::IsNoValue(x[i]) || t == 0 || i < n || i - n < t - 1) {
+            out.push_back(R::kNoValue);
+            continue;
+        }
+        std::size_t const end = static_cast<std::size_t>(i - n);
+        std::size_t const begin = end >= m - 1 ? static_cast<std::size_t>(end - (m - 1)) : 0;
+        out.push_back(Select<Order>(x, i, begin, end, static_cast<double>(t), shows));
+    }
+    return out;
+}
+
+template <typename Order>
+std::vector<double> BySeries(std::vector<double> const& x, std::vector<double> const& n,
+                             std::vector<double> const& m, std::vector<double> const& t, Shows shows) {
+    std::size_t const length = R::CommonLength(x, n, m, t);
+    std::vector<double> out;
+    out.reserve(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        double const back = n[i];
+        double const span = m[i];
+        double const rank = t[i];
+        double const bar = static_cast<double>(i);
+        // NaN fails the second test.
+        if (back < 0.0 || span < 0.0 || rank < 0.0 || !(bar >= back + rank - 1.0)) {
+            out.push_back(R::kNoValue);
+            continue;
+        }
+        // bar - back > -1 here, so the end is a bar from 0 to i.
+        std::size_t const end = static_cast<std::size_t>(std::trunc(bar - back));
+        // A start before bar 0 (or NaN) is bar 0; a start after the end
+        // (span 0) leaves the window empty.
+        double const start = std::trunc(static_cast<double>(end) - span + 1.0);
+        std::size_t const begin = start > 0.0 ? static_cast<std::size_t>(start) : 0;
+        if (begin > end) {
+            out.push_back(R::kNoValue);
+            continue;
+        }
+        out.push_back(Select<Order>(x, i, begin, end, rank, shows));
+    }
+    return out;
+}
+
+template <typename Order>
+DataExt Dispatch(std::vector<DataExt> const& args, Shows shows) {
+    if (args.size() < 4) {
+        return DataExt();
+    }
+    std::vector<double> const& x = args[0].getRawData();
+    DataExt const* counts[3] = {&args[1], &args[2], &args[3]};
+    int numbers = 0;
+    int series = 0;
+    for (DataExt const* count : counts) {
+        numbers += count->isSingleNumberType() ? 1 : 0;
+        series += count->isListType() ? 1 : 0;
+    }
+    if (numbers == 3) {
+        return DataExt(ByCounts<Order>(x, R::ToCount(args[1].getSingleNumber()),
+                                       R::ToCount(args[2].getSingleNumber()),
+                                       R::ToCount(args[3].getSingleNumber()), shows));
+    }
+    if (series == 3) {
+        return DataExt(BySeries<Order>(x, args[1].getRawData(), args[2].getRawData(), args[3].getRawData(), shows));
+    }
+    if (numbers == 0 || numbers + series < 3) {
+        return DataExt();
+    }
+    std::vector<double> storage[3];
+    std::vector<double> const* widened[3];
+    for (int k = 0; k < 3; ++k) {
+        widened[k] = &R::SeriesOrWidened(*counts[k], x.size(), storage[k]);
+    }
+    return DataExt(BySeries<Order>(x, *widened[0], *widened[1], *widened[2], shows));
+}
+
+template class Selection<Higher>;
+template class Selection<Lower>;
+template std::vector<double> ByCounts<Higher>(std::vector<double> const&, std::uint64_t, std::uint64_t,
+                                              std::uint64_t, Shows);
+template std::vector<double> ByCounts<Lower>(std::vector<double> const&, std::uint64_t, std::uint64_t,
+                                             std::uint64_t, Shows);
+template std::vector<double> BySeries<Higher>(std::vector<double> const&, std::vector<double> const&,
+                                              std::vector<double> const&, std::vector<double> const&, Shows);
+template std::vector<double> BySeries<Lower>(std::vector<double> const&, std::vector<double> const&,
+                                             std::vector<double> const&, std::vector<double> const&, Shows);
+template DataExt Dispatch<Higher>(std::vector<DataExt> const&, Shows);
+template DataExt Dispatch<Lower>(std::vector<DataExt> const&, Shows);
+
+}  // namespace find_extreme

@@ -1,0 +1,17 @@
+// TOPRANGE(X): for how many bars immediately before it the current value of X
+// has been the highest: the bars passed walking back until a strictly higher
+// one; equal values do not end the run.
+#ifndef FORMULA_STRATEGY_REFERENCE_TOPRANGE_STRATEGY_H
+#define FORMULA_STRATEGY_REFERENCE_TOPRANGE_STRATEGY_H
+
+#include "strategy/strategy.h"
+
+class TopRangeStrategy : public Strategy {
+public:
+    DataExt Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode> node) override;
+};
+
+// One output per element of x; see run_extreme::Runs.
+DataExt TopRange(DataExt const& x);
+
+#endif

@@ -1,0 +1,359 @@
+// The series forms of HHV, LLV, HHVBARS and LLVBARS, HOD and LOD in both
+// forms, and TOPRANGE and LOWRANGE answer every bar without rescanning its
+// window. Here each is compared with the plain walk of its window (kept
+// below, bar by bar as the functions are defined) on random inputs full of
+// ties, +0 and -0, markers, NaN and infinities; the selection heap of
+// FINDHIGH and FINDLOW is checked against sorting the window.
+#include "strategy/reference/findhigh_strategy.h"
+#include "strategy/reference/findlow_strategy.h"
+#include "strategy/reference/hhv_strategy.h"
+#include "strategy/reference/hhvbars_strategy.h"
+#include "strategy/reference/hod_strategy.h"
+#include "strategy/reference/llv_strategy.h"
+#include "strategy/reference/llvbars_strategy.h"
+#include "strategy/reference/lod_strategy.h"
+#include "strategy/reference/lowrange_strategy.h"
+#include "strategy/reference/toprange_strategy.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/series_check.h"
+
+namespace {
+
+using series_check::kInf;
+using series_check::kNan;
+using series_check::M;
+using series_check::SameSeries;
+using series_check::Series;
+using series_check::Text;
+using series_check::WindowStart;
+
+bool Better(bool high, double a, double b) { return high ? a > b : a < b; }
+
+std::size_t FirstValid(Series const& x, std::size_t length) {
+    std::size_t first = 0;
+    while (first < length && x[first] == M) {
+        ++first;
+    }
+    return first;
+}
+
+// A count as the functions read one from a series: negative and NaN as 0,
+// and 2^64 or more as 0 too, the way every count conversion reads it.
+std::uint64_t Count(double n) {
+    if (!(n >= 0.0) || n >= 18446744073709551616.0) {
+        return 0;
+    }
+    return static_cast<std::uint64_t>(n);
+}
+
+// ---- The walks as defined -----------------------------------------------
+
+// HHV/LLV with a series N: at the first valid bar and for a count of 0 the
+// bar itself; else a scan from bar i back over the count's bars, cut at bar
+// 0, a value replacing the result only when strictly better. The scan starts
+// from the first value that is not NaN (NaN when there is none).
+Series WalkSeriesValue(Series const& x, Series const& n, bool high) {
+    std::size_t const length = std::min(x.size(), n.size());
+    std::size_t const first = FirstValid(x, length);
+    Series out;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (i < first) {
+            out.push_back(M);
+            continue;
+        }
+        std::uint64_t const k = Count(n[i]);
+        if (i == first || k == 0) {
+            out.push_back(x[i]);
+            continue;
+        }
+        std::size_t const stop = k > i ? 0 : i - k + 1;
+        double result = kNan;
+        for (std::size_t j = i + 1; j-- > stop;) {
+            if (std::isnan(result) || Better(high, x[j], result)) {
+                result = x[j];
+            }
+        }
+        out.push_back(result == M ? 0.0 : result);
+    }
+    return out;
+}
+
+// HHVBARS/LLVBARS with a series N: a fresh queue over the window of bar i,
+// from max(first, int(i - N[i] + 1)) (N[i] = 0: from first) to i; 0 for a
+// window without a bar.
+Series WalkSeriesBars(Series const& x, Series const& n, bool high) {
+    std::size_t const length = std::min(x.size(), n.size());
+    std::size_t const first = FirstValid(x, length);
+    Series out;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (i < first) {
+            out.push_back(M);
+            continue;
+        }
+        if (std::isnan(n[i]) || n[i] < 0.0) {
+            out.push_back(0.0);
+            continue;
+        }
+        std::int64_t const begin =
+            n[i] == 0.0 ? static_cast<std::int64_t>(first)
+                        : std::max<std::int64_t>(static_cast<std::int64_t>(first),
+                                                 WindowStart(static_cast<double>(i) - n[i] + 1.0));
+        std::deque<std::int64_t> queue;
+        for (std::int64_t j = begin; j <= static_cast<std::int64_t>(i); ++j) {
+            while (!queue.empty() && Better(high, x[static_cast<std::size_t>(j)],
+                                            x[static_cast<std::size_t>(queue.back())])) {
+                queue.pop_back();
+            }
+            queue.push_back(j);
+        }
+        out.push_back(queue.empty() ? 0.0 : static_cast<double>(static_cast<std::int64_t>(i) - queue.front()));
+    }
+    return out;
+}
+
+double Rank(Series const& x, std::size_t i, std::int64_t begin, bool high) {
+    double rank = 1.0;
+    for (std::int64_t j = begin; j < static_cast<std::int64_t>(i); ++j) {
+        if (Better(high, x[static_cast<std::size_t>(j)], x[i])) {
+            rank += 1.0;
+        }
+    }
+    return rank;
+}
+
+// HOD/LOD with a count: the window is cut at bar 0 and only a marker bar
+// outputs the marker.
+Series WalkRankCount(Series const& x, std::uint64_t n, bool high) {
+    Series out;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        std::int64_t const begin =
+            n == 0 ? static_cast<std::int64_t>(i) + 1
+                   : (i + 1 >= n ? static_cast<std::int64_t>(i + 1 - n) : 0);
+        out.push_back(x[i] == M ? M : Rank(x, i, begin, high));
+    }
+    return out;
+}
+
+// HOD/LOD with a series N: the window starts at int(i - N[i] + 1), not before
+// the first bar where neither X nor N holds the marker.
+Series WalkRankSeries(Series const& x, Series const& n, bool high) {
+    std::size_t const length = std::min(x.size(), n.size());
+    Series out;
+    std::int64_t first = -1;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (x[i] == M || n[i] == M) {
+            out.push_back(M);
+            continue;
+        }
+        if (first == -1) {
+            first = static_cast<std::int64_t>(i);
+        }
+        std::int64_t const begin = std::max<std::int64_t>(first, WindowStart(static_cast<double>(i) - n[i] + 1.0));
+        out.push_back(Rank(x, i, begin, high));
+    }
+    return out;
+}
+
+// TOPRANGE/LOWRANGE: walk back to the first strictly better bar.
+Series WalkRuns(Series const& x, bool high) {
+    Series out;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (x[i] == M) {
+            out.push_back(M);
+            continue;
+        }
+        std::size_t j = i;
+        while (j > 0 && !Better(high, x[j - 1], x[i])) {
+            --j;
+        }
+        out.push_back(j == 0 ? static_cast<double>(i) : static_cast<double>(i - j));
+    }
+    return out;
+}
+
+// ---- Random inputs --------------------------------------------------------
+
+class Inputs {
+public:
+    explicit Inputs(unsigned seed) : random_(seed) {}
+    std::size_t Length(std::size_t most) { return Pick(most + 1); }
+    // A few leading markers, then small values (ties are common) with
+    // markers, NaN, +0, -0, negatives and infinities among them.
+    Series Values(std::size_t length) {
+        static const double kChoices[] = {M,   kNan, 0.0, -0.0, -1.0, 0.5, 1.0,  1.0,
+                                          2.0, 2.0,  3.0, 3.0,  kInf, -kInf, -1e5 + 1, 7.0};
+        Series out;
+        std::size_t const leading = Pick(4) == 0 ? Pick(length + 1) : 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            out.push_back(i < leading ? M : Pick(kChoices));
+        }
+        return out;
+    }
+    // Window lengths: whole and fractional, zero, negative, NaN, the marker,
+    // infinities, beyond the data, and across the int range.
+    Series Lengths(std::size_t length, std::size_t bars) {
+        static const double kSpecial[] = {0.0,  -0.0,  -1.0, -2.5,  0.5,    2.9,    kNan,          M,
+                                          kInf, -kInf, 1e300, -1e300, 1e10, -1e10, 2147483648.0, -2147483648.0,
+                                          2147483649.5, 4294967296.0, 9.3e18, 1.9e19};
+        Series out;
+        for (std::size_t i = 0; i < length; ++i) {
+            switch (Pick(4)) {
+                case 0:
+                    out.push_back(Pick(kSpecial));
+                    break;
+                case 1:
+                    out.push_back(static_cast<double>(Pick(bars + 3)) + 0.5 * static_cast<double>(Pick(2)));
+                    break;
+                default:
+                    out.push_back(static_cast<double>(Pick(8)));
+                    break;
+            }
+        }
+        return out;
+    }
+    std::size_t Pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_); }
+
+private:
+    template <std::size_t K>
+    double Pick(double const (&choices)[K]) {
+        return choices[Pick(K)];
+    }
+    std::mt19937 random_;
+};
+
+TEST(ExtremesDifferentialTest, SeriesWindowsMatchTheWalk) {
+    for (unsigned seed = 1; seed <= 3000; ++seed) {
+        Inputs inputs(seed);
+        std::size_t const bars = inputs.Length(60);
+        Series const x = inputs.Values(bars);
+        Series const n = inputs.Lengths(inputs.Length(bars + 2), bars);
+        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nN: " + Text(n));
+        EXPECT_TRUE(SameSeries(Hhv(DataExt(x), DataExt(n)).getRawData(), WalkSeriesValue(x, n, true)));
+        EXPECT_TRUE(SameSeries(Llv(DataExt(x), DataExt(n)).getRawData(), WalkSeriesValue(x, n, false)));
+        EXPECT_TRUE(SameSeries(HhvBars(DataExt(x), DataExt(n)).getRawData(), WalkSeriesBars(x, n, true)));
+        EXPECT_TRUE(SameSeries(LlvBars(DataExt(x), DataExt(n)).getRawData(), WalkSeriesBars(x, n, false)));
+        EXPECT_TRUE(SameSeries(Hod(DataExt(x), DataExt(n)).getRawData(), WalkRankSeries(x, n, true)));
+        EXPECT_TRUE(SameSeries(Lod(DataExt(x), DataExt(n)).getRawData(), WalkRankSeries(x, n, false)));
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+TEST(ExtremesDifferentialTest, RanksWithCountAndRunsMatchTheWalk) {
+    static const std::uint64_t kCounts[] = {0, 1, 2, 3, 5, 20, 61, UINT64_MAX, UINT64_MAX - 1, 1ull << 63};
+    for (unsigned seed = 1; seed <= 3000; ++seed) {
+        Inputs inputs(seed);
+        Series const x = inputs.Values(inputs.Length(60));
+        std::uint64_t const n = kCounts[inputs.Pick(sizeof kCounts / sizeof kCounts[0])];
+        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nN: " + std::to_string(n));
+        EXPECT_TRUE(SameSeries(Hod(DataExt(x), n).getRawData(), WalkRankCount(x, n, true)));
+        EXPECT_TRUE(SameSeries(Lod(DataExt(x), n).getRawData(), WalkRankCount(x, n, false)));
+        EXPECT_TRUE(SameSeries(TopRange(DataExt(x)).getRawData(), WalkRuns(x, true)));
+        EXPECT_TRUE(SameSeries(LowRange(DataExt(x)).getRawData(), WalkRuns(x, false)));
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+// Monotone and constant series: the longest runs and the widest windows.
+TEST(ExtremesDifferentialTest, MonotoneSeriesMatchTheWalk) {
+    for (int shape = 0; shape < 3; ++shape) {
+        Series x;
+        for (int i = 0; i < 300; ++i) {
+            x.push_back(shape == 0 ? i : (shape == 1 ? -i : 4.0));
+        }
+        Series const n(x.size(), 300.0);
+        SCOPED_TRACE("shape " + std::to_string(shape));
+        EXPECT_TRUE(SameSeries(TopRange(DataExt(x)).getRawData(), WalkRuns(x, true)));
+        EXPECT_TRUE(SameSeries(LowRange(DataExt(x)).getRawData(), WalkRuns(x, false)));
+        EXPECT_TRUE(SameSeries(Hod(DataExt(x), 300).getRawData(), WalkRankCount(x, 300, true)));
+        EXPECT_TRUE(SameSeries(Lod(DataExt(x), DataExt(n)).getRawData(), WalkRankSeries(x, n, false)));
+        EXPECT_TRUE(SameSeries(HhvBars(DataExt(x), DataExt(n)).getRawData(), WalkSeriesBars(x, n, true)));
+        EXPECT_TRUE(SameSeries(Llv(DataExt(x), DataExt(n)).getRawData(), WalkSeriesValue(x, n, false)));
+    }
+}
+
+// The root of the selection heap is the T-th best value of the window,
+// equal values counted separately.
+TEST(ExtremesDifferentialTest, SelectionKeepsTheTthExtreme) {
+    for (unsigned seed = 1; seed <= 2000; ++seed) {
+        std::mt19937 random(seed);
+        std::size_t const bars = 1 + random() % 40;
+        Series x;
+        for (std::size_t i = 0; i < bars; ++i) {
+            x.push_back(static_cast<double>(random() % 6) - 2.0);
+        }
+        std::uint64_t const n = random() % 4;
+        std::uint64_t const m = 1 + random() % 12;
+        std::uint64_t const t = 1 + random() % m;
+        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x));
+        for (bool high : {true, false}) {
+            Series expected;
+            for (std::size_t i = 0; i < bars; ++i) {
+                if (i < n + t - 1) {
+                    expected.push_back(M);
+                    continue;
+                }
+                std::size_t const end = i - n;
+                std::size_t const begin = end + 1 >= m ? end + 1 - m : 0;
+                Series window(x.begin() + static_cast<std::ptrdiff_t>(begin),
+                              x.begin() + static_cast<std::ptrdiff_t>(end) + 1);
+                std::sort(window.begin(), window.end());
+                expected.push_back(high ? window[window.size() - t] : window[t - 1]);
+            }
+            DataExt const got = high ? FindHigh(DataExt(x), n, m, t) : FindLow(DataExt(x), n, m, t);
+            EXPECT_TRUE(SameSeries(got.getRawData(), expected)) << (high ? "FINDHIGH" : "FINDLOW");
+        }
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Windows longer than the short ones counted or scanned directly, over
+// values with many ties, markers and NaN.
+TEST(ExtremesDifferentialTest, LongWindowsMatchTheWalk) {
+    static const std::uint64_t kCounts[] = {47, 48, 49, 50, 100, 299, 300, 1000};
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        Inputs inputs(seed);
+        std::size_t const bars = 300;
+        Series const x = inputs.Values(bars);
+        Series n;
+        for (std::size_t i = 0; i < bars; ++i) {
+            n.push_back(inputs.Pick(5) == 0 ? inputs.Lengths(1, bars)[0]
+                                            : static_cast<double>(inputs.Pick(bars + 20)) + 0.5 * static_cast<double>(inputs.Pick(2)));
+        }
+        std::uint64_t const count = kCounts[seed % (sizeof kCounts / sizeof kCounts[0])];
+        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nN: " + Text(n));
+        EXPECT_TRUE(SameSeries(Hod(DataExt(x), count).getRawData(), WalkRankCount(x, count, true)));
+        EXPECT_TRUE(SameSeries(Lod(DataExt(x), count).getRawData(), WalkRankCount(x, count, false)));
+        EXPECT_TRUE(SameSeries(Hod(DataExt(x), DataExt(n)).getRawData(), WalkRankSeries(x, n, true)));
+        EXPECT_TRUE(SameSeries(Lod(DataExt(x), DataExt(n)).getRawData(), WalkRankSeries(x, n, false)));
+        EXPECT_TRUE(SameSeries(Hhv(DataExt(x), DataExt(n)).getRawData(), WalkSeriesValue(x, n, true)));
+        EXPECT_TRUE(SameSeries(Llv(DataExt(x), DataExt(n)).getRawData(), WalkSeriesValue(x, n, false)));
+        EXPECT_TRUE(SameSeries(HhvBars(DataExt(x), DataExt(n)).getRawData(), WalkSeriesBars(x, n, true)));
+        EXPECT_TRUE(SameSeries(LlvBars(DataExt(x), DataExt(n)).getRawData(), WalkSeriesBars(x, n, false)));
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+}  // namespace
