@@ -15,13 +15,9 @@ const path = require('path');
 
 const MARKER = -100000;
 const TOLERANCE = 1e-9;
-<<<<<<< HEAD
 // The module writes six decimals: a written value lies up to half of the
 // last digit from the one computed, which matters for small values (a
 // standard deviation of a few points).
-=======
-// The module writes six decimals: half of the last one is as close as it gets.
->>>>>>> averages
 const ABS_TOLERANCE = 5e-7;
 
 function parseArgs() {
@@ -215,22 +211,17 @@ function librarySide(libs, libName, inds, bars) {
 
 // Largest relative difference over the bars where the module's window is
 // full; the library's output is aligned to the end of the bars. A bar agrees
-// when the two differ by at most the rounding of the written value plus
-// TOLERANCE relative to the larger.
+// when the two differ by at most the rounding of the written value or by
+// TOLERANCE relative to the larger, whichever is larger.
 function compare(moduleSeries, libSeries, full) {
   const n = moduleSeries.length;
   const offset = n - libSeries.length;
   let worst = 0;
   let where = -1;
   let compared = 0;
-<<<<<<< HEAD
-  let ok = true;
-  let note;
-=======
-  // A bar agrees within the relative tolerance or within the absolute one.
   let ok = true;
   let worstAbs = 0;
->>>>>>> averages
+  let note;
   for (let i = Math.max(full - 1, offset); i < n; i++) {
     const a = moduleSeries[i];
     const b = libSeries[i - offset];
@@ -248,21 +239,15 @@ function compare(moduleSeries, libSeries, full) {
       worst = rel;
       where = i;
     }
-<<<<<<< HEAD
-    if (!(Math.abs(a - b) <= ABS_TOLERANCE + TOLERANCE * scale)) {
+    if (!(diff <= worstAbs)) worstAbs = diff;
+    // Within the relative tolerance or the absolute one, whichever is larger.
+    if (!(diff <= Math.max(ABS_TOLERANCE, TOLERANCE * scale))) {
       if (ok) note = `first beyond the bound at bar ${i}: ${a} against ${b}`;
       ok = false;
     }
     compared++;
   }
-  return { ok, worst, where, compared, note };
-=======
-    if (!(diff <= worstAbs)) worstAbs = diff;
-    if (!(rel <= TOLERANCE || diff <= ABS_TOLERANCE)) ok = false;
-    compared++;
-  }
-  return { ok, worst, worstAbs, where, compared };
->>>>>>> averages
+  return { ok, worst, worstAbs, where, compared, note };
 }
 
 // Memory is measured in a fresh child process, so that memory freed by the
