@@ -190,9 +190,11 @@ std::string ExpectedBlock(FactoryLists const& lists) {
     std::string text = std::string(kBegin) + "\n";
     text += Paragraph(std::string(kBuiltHead) + " (" + std::to_string(lists.built.size()) + " names):",
                       lists.built_items);
-    text += "\n";
-    text += Paragraph(std::string(kPendingHead) + " (" + std::to_string(lists.pending.size()) + " names):",
-                      lists.pending_items);
+    if (!lists.pending.empty()) {
+        text += "\n";
+        text += Paragraph(std::string(kPendingHead) + " (" + std::to_string(lists.pending.size()) + " names):",
+                          lists.pending_items);
+    }
     return text + kEnd + "\n";
 }
 
@@ -208,8 +210,9 @@ void ExpectSameSet(std::set<std::string> const& readme, std::set<std::string> co
 }
 
 // The README's two lists hold the factory's names, built (a maker) and not
-// built (none), each head giving its number of names; how the entries are
-// ordered and wrapped is free, so a list can be edited by hand.
+// built (none), each head giving its number of names; the second list is
+// left out when every name is built. How the entries are ordered and wrapped
+// is free, so a list can be edited by hand.
 TEST(NameListsTest, ReadmeListsTheBuiltAndPendingFunctions) {
     std::string const readme = ReadFile("README.md");
     std::size_t const begin = readme.find(kBegin);
@@ -222,7 +225,7 @@ TEST(NameListsTest, ReadmeListsTheBuiltAndPendingFunctions) {
     std::string const block = readme.substr(begin, end - begin);
     Listed const built = ReadList(block, kBuiltHead, kPendingHead);
     Listed const pending = ReadList(block, kPendingHead, "");
-    ASSERT_TRUE(built.found && pending.found) << hint;
+    ASSERT_TRUE(built.found && (pending.found || lists.pending.empty())) << hint;
     ExpectSameSet(built.names, lists.built, kBuiltHead);
     ExpectSameSet(pending.names, lists.pending, kPendingHead);
     EXPECT_EQ(built.count, built.names.size())
