@@ -114,8 +114,14 @@ std::vector<double> BySeries(std::vector<double> const& x, std::vector<double> c
             out.push_back(R::kNoValue);
             continue;
         }
-        // bar - back > -1 here, so the end is a bar from 0 to i.
-        std::size_t const end = static_cast<std::size_t>(std::trunc(bar - back));
+        // The test above rounds (1 + 1e-17 - 1 is 0), so the end can still
+        // lie before bar 0: no window then.
+        double const last = std::trunc(bar - back);
+        if (!(last >= 0.0)) {
+            out.push_back(R::kNoValue);
+            continue;
+        }
+        std::size_t const end = static_cast<std::size_t>(last);
         // A start before bar 0 (or NaN) is bar 0; a start after the end
         // (span 0) leaves the window empty.
         double const start = std::trunc(static_cast<double>(end) - span + 1.0);
