@@ -12,12 +12,72 @@
 #include <utility>
 
 #include "compiler/compiler.h"
+#include "util/util.h"
 
 namespace {
 
-constexpr int kBarFieldCount = 6;
-// Property names and row keys, in the order the properties are read.
-constexpr char const* kBarFields[kBarFieldCount] = {"c", "o", "h", "l", "t", "v"};
+constexpr int kBarFieldCount = BarStore::kFieldCount;
+
+// Reads the bars in JavaScript, where property reads run at the engine's
+// full speed: numbers go straight into one Float64Array per field, any
+// other value is turned into its text (the engine's own conversion, which
+// runs toString and throws for a Symbol) and left for the native side to
+// read. Compiled once by the module, with the built-ins it uses taken at
+// that time, so that a caller who replaces them changes nothing. Gives
+// [count, c, o, h, l, t, v, positions, texts]: texts[k] belongs to bar
+// positions[k] / 6, field positions[k] % 6, fields in the order c o h l t v.
+constexpr char kReaderSource[] = R"js(
+'use strict';
+(() => {
+  const F64 = Float64Array;
+  const ToObject = Object;
+  const Type = TypeError;
+  const EXPECTED = ': expected an object with properties c, o, h, l, t, v';
+  const grown = (column, size) => {
+    const bigger = new F64(size);
+    bigger.set(column);
+    return bigger;
+  };
+  return function readBars(bars, one) {
+    const first = one ? 1 : bars.length;
+    let size = first < 1048576 ? first : 1048576;
+    if (size === 0) size = 1;
+    let c = new F64(size), o = new F64(size), h = new F64(size);
+    let l = new F64(size), t = new F64(size), v = new F64(size);
+    const positions = [];
+    const texts = [];
+    let n = 0;
+    let count = 0;
+    // The length is read again before every element: a getter may change it.
+    for (let i = 0; one ? i < 1 : i < bars.length; i++) {
+      if (i === size) {
+        size *= 2;
+        c = grown(c, size); o = grown(o, size); h = grown(h, size);
+        l = grown(l, size); t = grown(t, size); v = grown(v, size);
+      }
+      const value = one ? bars : bars[i];
+      if (value === undefined || value === null) {
+        throw new Type((one ? 'bar' : 'bar ' + i) + (value === null ? ' is null' : ' is undefined') + EXPECTED);
+      }
+      const bar = typeof value === 'object' || typeof value === 'function' ? value : ToObject(value);
+      // Six reads, then six conversions, each in the order c o h l t v.
+      const vc = bar.c, vo = bar.o, vh = bar.h, vl = bar.l, vt = bar.t, vv = bar.v;
+      const at = i * 6;
+      if (typeof vc === 'number') c[i] = vc + 0; else { positions[n] = at; texts[n++] = `${vc}`; }
+      if (typeof vo === 'number') o[i] = vo + 0; else { positions[n] = at + 1; texts[n++] = `${vo}`; }
+      if (typeof vh === 'number') h[i] = vh + 0; else { positions[n] = at + 2; texts[n++] = `${vh}`; }
+      if (typeof vl === 'number') l[i] = vl + 0; else { positions[n] = at + 3; texts[n++] = `${vl}`; }
+      if (typeof vt === 'number') t[i] = vt + 0; else { positions[n] = at + 4; texts[n++] = `${vt}`; }
+      if (typeof vv === 'number') v[i] = vv + 0; else { positions[n] = at + 5; texts[n++] = `${vv}`; }
+      count = i + 1;
+    }
+    return [count, c, o, h, l, t, v, positions, texts];
+  };
+})()
+)js";
+
+// The compiled reader; made by Init.
+v8::Persistent<v8::Function> reader;
 
 void ThrowTypeError(v8::Isolate* isolate, std::string const& message) {
     v8::Local<v8::String> text;
@@ -50,13 +110,15 @@ void Guarded(v8::Isolate* isolate, Body&& body) {
     }
 }
 
-bool MakeFieldNames(v8::Isolate* isolate, v8::Local<v8::String> (&names)[kBarFieldCount]) {
-    for (int i = 0; i < kBarFieldCount; ++i) {
-        if (!v8::String::NewFromUtf8(isolate, kBarFields[i], v8::NewStringType::kInternalized)
-                 .ToLocal(&names[i])) {
-            return false;
-        }
+bool CompileReader(v8::Isolate* isolate, v8::Local<v8::Context> context) {
+    v8::Local<v8::String> source = v8::String::NewFromUtf8Literal(isolate, kReaderSource);
+    v8::Local<v8::Script> script;
+    v8::Local<v8::Value> made;
+    if (!v8::Script::Compile(context, source).ToLocal(&script) ||
+        !script->Run(context).ToLocal(&made) || !made->IsFunction()) {
+        return false;
     }
+    reader.Reset(isolate, made.As<v8::Function>());
     return true;
 }
 
@@ -69,35 +131,81 @@ std::string BarText(v8::Isolate* isolate, v8::Local<v8::String> text) {
     return std::string(begin, std::find(begin, end, '\0'));
 }
 
-// `index` is the bar's place in its array, for the error message; -1 for a
-// bar passed on its own.
-std::optional<BarRow> ConvertBar(v8::Isolate* isolate, v8::Local<v8::Context> context,
-                                 v8::Local<v8::String> const (&names)[kBarFieldCount],
-                                 v8::Local<v8::Value> value, std::int64_t index) {
-    if (value->IsNullOrUndefined()) {
-        std::string const label = index < 0 ? "bar" : "bar " + std::to_string(index);
-        ThrowTypeError(isolate, label + (value->IsNull() ? " is null" : " is undefined") +
-                                    ": expected an object with properties c, o, h, l, t, v");
+// The values of one Float64Array, when it holds at least `count`.
+double const* ColumnData(v8::Local<v8::Value> value, std::size_t count) {
+    if (!value->IsFloat64Array()) return nullptr;
+    v8::Local<v8::Float64Array> column = value.As<v8::Float64Array>();
+    if (column->Length() < count) return nullptr;
+    char const* base = static_cast<char const*>(column->Buffer()->Data());
+    if (base == nullptr) return nullptr;
+    return reinterpret_cast<double const*>(base + column->ByteOffset());
+}
+
+// The bars of the reader's result: the columns as they are, then every text
+// read as a number, and an empty time text marking a bar without a time.
+std::optional<BarStore> Unpack(v8::Isolate* isolate, v8::Local<v8::Context> context,
+                               v8::Local<v8::Value> result) {
+    auto const broken = [&]() -> std::optional<BarStore> {
+        ThrowError(isolate, "bar reader gave no bars");
+        return std::nullopt;
+    };
+    if (!result->IsArray()) return broken();
+    v8::Local<v8::Array> parts = result.As<v8::Array>();
+    v8::Local<v8::Value> part[3 + kBarFieldCount];
+    for (std::uint32_t k = 0; k < 3 + kBarFieldCount; ++k) {
+        if (!parts->Get(context, k).ToLocal(&part[k])) return std::nullopt;
+    }
+    if (!part[0]->IsNumber()) return broken();
+    double const counted = part[0].As<v8::Number>()->Value();
+    if (!(counted >= 0.0 && counted <= 4294967295.0)) return broken();
+    std::size_t const count = static_cast<std::size_t>(counted);
+    double const* columns[kBarFieldCount];
+    for (int f = 0; f < kBarFieldCount; ++f) {
+        columns[f] = ColumnData(part[1 + f], count);
+        if (columns[f] == nullptr && count != 0) return broken();
+    }
+    if (count == 0) return BarStore();
+    v8::Local<v8::Value> positions_value = part[1 + kBarFieldCount];
+    v8::Local<v8::Value> texts_value = part[2 + kBarFieldCount];
+    if (!positions_value->IsArray() || !texts_value->IsArray()) return broken();
+    v8::Local<v8::Array> positions = positions_value.As<v8::Array>();
+    v8::Local<v8::Array> texts = texts_value.As<v8::Array>();
+
+    BarStore bars = BarStore::FromColumns(columns, count);
+    std::uint32_t const pending = std::min(positions->Length(), texts->Length());
+    for (std::uint32_t k = 0; k < pending; ++k) {
+        v8::HandleScope scope(isolate);
+        v8::Local<v8::Value> position;
+        v8::Local<v8::Value> text;
+        if (!positions->Get(context, k).ToLocal(&position) ||
+            !texts->Get(context, k).ToLocal(&text)) {
+            return std::nullopt;
+        }
+        if (!position->IsNumber() || !text->IsString()) return broken();
+        double const at = position.As<v8::Number>()->Value();
+        if (!(at >= 0.0 && at < static_cast<double>(count) * kBarFieldCount)) return broken();
+        std::size_t const place = static_cast<std::size_t>(at);
+        std::size_t const index = place / kBarFieldCount;
+        auto const field = static_cast<BarStore::Field>(place % kBarFieldCount);
+        std::string const utf8 = BarText(isolate, text.As<v8::String>());
+        bars.SetValue(field, index, Util::StringToDouble(utf8));
+        if (field == BarStore::kTime) bars.SetHasTime(index, !utf8.empty());
+    }
+    return bars;
+}
+
+std::optional<BarStore> ReadBars(v8::Isolate* isolate, v8::Local<v8::Value> bars, bool one) {
+    v8::EscapableHandleScope outer(isolate);
+    v8::Local<v8::Context> context = isolate->GetCurrentContext();
+    if (reader.IsEmpty()) {
+        ThrowError(isolate, "bar reader not compiled");
         return std::nullopt;
     }
-    v8::Local<v8::Object> object;
-    if (!value->ToObject(context).ToLocal(&object)) return std::nullopt;
-
-    // All six reads come before the six text conversions, so getters and
-    // toString methods run in that order.
-    v8::Local<v8::Value> fields[kBarFieldCount];
-    for (int i = 0; i < kBarFieldCount; ++i) {
-        if (!object->Get(context, names[i]).ToLocal(&fields[i])) return std::nullopt;
-    }
-    v8::Local<v8::String> texts[kBarFieldCount];
-    for (int i = 0; i < kBarFieldCount; ++i) {
-        if (!fields[i]->ToString(context).ToLocal(&texts[i])) return std::nullopt;
-    }
-    BarRow row;
-    for (int i = 0; i < kBarFieldCount; ++i) {
-        row.emplace(kBarFields[i], BarText(isolate, texts[i]));
-    }
-    return row;
+    v8::Local<v8::Function> read = v8::Local<v8::Function>::New(isolate, reader);
+    v8::Local<v8::Value> argv[2] = {bars, v8::Boolean::New(isolate, one)};
+    v8::Local<v8::Value> result;
+    if (!read->Call(context, v8::Undefined(isolate), 2, argv).ToLocal(&result)) return std::nullopt;
+    return Unpack(isolate, context, result);
 }
 
 // Saturates to the 64-bit range first (NaN reads as 0), then keeps the low
@@ -119,13 +227,40 @@ int PeriodMinutes(double minutes) {
     return static_cast<int>(static_cast<std::int64_t>(low) - (std::int64_t{1} << 32));
 }
 
-void ReturnText(v8::FunctionCallbackInfo<v8::Value> const& args, std::string const& text) {
+// Owns a result text that the engine reads in place.
+class ExternalText : public v8::String::ExternalOneByteStringResource {
+public:
+    explicit ExternalText(std::string text) : text_(std::move(text)) {}
+    char const* data() const override { return text_.data(); }
+    std::size_t length() const override { return text_.size(); }
+
+private:
+    std::string text_;
+};
+
+bool IsAscii(std::string const& text) {
+    unsigned char any = 0;
+    for (char c : text) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+void ReturnText(v8::FunctionCallbackInfo<v8::Value> const& args, std::string text) {
     v8::Isolate* isolate = args.GetIsolate();
     v8::Local<v8::String> result;
-    if (text.size() > static_cast<std::size_t>(v8::String::kMaxLength) ||
-        !v8::String::NewFromUtf8(isolate, text.data(), v8::NewStringType::kNormal,
-                                 static_cast<int>(text.size()))
-             .ToLocal(&result)) {
+    bool made = false;
+    if (text.size() > static_cast<std::size_t>(v8::String::kMaxLength)) {
+        // too long for any string
+    } else if (text.size() >= 4096 && IsAscii(text)) {
+        // A long ASCII text is handed over as it is, without a copy.
+        auto resource = std::make_unique<ExternalText>(std::move(text));
+        made = v8::String::NewExternalOneByte(isolate, resource.get()).ToLocal(&result);
+        if (made) resource.release();  // the engine owns it now
+    } else {
+        made = v8::String::NewFromUtf8(isolate, text.data(), v8::NewStringType::kNormal,
+                                       static_cast<int>(text.size()))
+                   .ToLocal(&result);
+    }
+    if (!made) {
         isolate->ThrowException(v8::Exception::RangeError(
             v8::String::NewFromUtf8Literal(isolate, "result text is longer than the longest string")));
         return;
@@ -145,8 +280,8 @@ NodeCompiler* Self(v8::FunctionCallbackInfo<v8::Value> const& args) {
     return node::ObjectWrap::Unwrap<NodeCompiler>(holder);
 }
 
-std::optional<BarRows> RowsArgument(v8::FunctionCallbackInfo<v8::Value> const& args,
-                                   char const* method) {
+std::optional<BarStore> BarsArgument(v8::FunctionCallbackInfo<v8::Value> const& args,
+                                     char const* method) {
     if (!args[0]->IsArray()) {
         ThrowTypeError(args.GetIsolate(),
                        std::string(method) + ": bars must be an array of bar objects");
@@ -157,28 +292,12 @@ std::optional<BarRows> RowsArgument(v8::FunctionCallbackInfo<v8::Value> const& a
 
 }  // namespace
 
-std::optional<BarRow> CovertMapFromLocalValue(v8::Local<v8::Value> value, v8::Isolate* isolate) {
-    v8::Local<v8::String> names[kBarFieldCount];
-    if (!MakeFieldNames(isolate, names)) return std::nullopt;
-    return ConvertBar(isolate, isolate->GetCurrentContext(), names, value, -1);
+std::optional<BarStore> CovertMapFromLocalValue(v8::Local<v8::Value> value, v8::Isolate* isolate) {
+    return ReadBars(isolate, value, true);
 }
 
-std::optional<BarRows> CovertVectorFromLocalArray(v8::Local<v8::Array> array, v8::Isolate* isolate) {
-    v8::Local<v8::Context> context = isolate->GetCurrentContext();
-    v8::Local<v8::String> names[kBarFieldCount];
-    if (!MakeFieldNames(isolate, names)) return std::nullopt;
-
-    BarRows rows;
-    // The length is read again before every element: a getter may change it.
-    for (std::uint32_t i = 0; i < array->Length(); ++i) {
-        v8::HandleScope scope(isolate);  // one bar's handles at a time
-        v8::Local<v8::Value> element;
-        if (!array->Get(context, i).ToLocal(&element)) return std::nullopt;
-        std::optional<BarRow> row = ConvertBar(isolate, context, names, element, i);
-        if (!row) return std::nullopt;
-        rows.push_back(std::move(*row));
-    }
-    return rows;
+std::optional<BarStore> CovertVectorFromLocalArray(v8::Local<v8::Array> array, v8::Isolate* isolate) {
+    return ReadBars(isolate, array, false);
 }
 
 v8::Persistent<v8::Function> NodeCompiler::constructor;
@@ -195,11 +314,8 @@ NodeCompiler::~NodeCompiler() {
 }
 
 void NodeCompiler::ReportMemory() {
-    // Roughly what one row costs: six map nodes with their short texts.
-    constexpr std::int64_t kRowBytes =
-        sizeof(BarRow) + kBarFieldCount * (sizeof(BarRow::value_type) + 4 * sizeof(void*));
-    // The rows are held twice: here and in the compiler.
-    std::int64_t const held = 2 * static_cast<std::int64_t>(data_.size()) * kRowBytes;
+    std::int64_t const held =
+        static_cast<std::int64_t>(compiler_->Bars().size() * BarStore::kBytesPerBar);
     isolate_->AdjustAmountOfExternalAllocatedMemory(held - reported_bytes_);
     reported_bytes_ = held;
 }
@@ -221,6 +337,7 @@ void NodeCompiler::Init(v8::Local<v8::Object> exports) {
 
     v8::Local<v8::Function> function;
     if (!tpl->GetFunction(context).ToLocal(&function)) return;
+    if (!CompileReader(isolate, context)) return;
     constructor.Reset(isolate, function);
     exports->Set(context, v8::String::NewFromUtf8Literal(isolate, "NodeCompiler"), function)
         .FromMaybe(false);
@@ -277,9 +394,9 @@ void NodeCompiler::SetData(v8::FunctionCallbackInfo<v8::Value> const& args) {
     NodeCompiler* self = Self(args);
     if (self == nullptr) return;
     Guarded(args.GetIsolate(), [&] {
-        std::optional<BarRows> rows = RowsArgument(args, "SetData");
-        if (!rows) return;
-        self->_SetData(std::move(*rows));
+        std::optional<BarStore> bars = BarsArgument(args, "SetData");
+        if (!bars) return;
+        self->_SetData(std::move(*bars));
     });
 }
 
@@ -287,11 +404,11 @@ void NodeCompiler::AppendData(v8::FunctionCallbackInfo<v8::Value> const& args) {
     NodeCompiler* self = Self(args);
     if (self == nullptr) return;
     Guarded(args.GetIsolate(), [&] {
-        std::optional<BarRows> rows = RowsArgument(args, "AppendData");
-        if (!rows) return;
-        // Only the value true itself puts the rows in front.
+        std::optional<BarStore> bars = BarsArgument(args, "AppendData");
+        if (!bars) return;
+        // Only the value true itself puts the bars in front.
         bool const front = args[1]->IsTrue();
-        self->_AppendData(std::move(*rows), front);
+        self->_AppendData(*bars, front);
     });
 }
 
@@ -299,9 +416,9 @@ void NodeCompiler::ReplaceLastData(v8::FunctionCallbackInfo<v8::Value> const& ar
     NodeCompiler* self = Self(args);
     if (self == nullptr) return;
     Guarded(args.GetIsolate(), [&] {
-        std::optional<BarRow> row = CovertMapFromLocalValue(args[0], args.GetIsolate());
-        if (!row) return;
-        self->_ReplaceLastData(std::move(*row));
+        std::optional<BarStore> bar = CovertMapFromLocalValue(args[0], args.GetIsolate());
+        if (!bar) return;
+        self->_ReplaceLastData(*bar);
     });
 }
 
@@ -324,29 +441,21 @@ void NodeCompiler::Run(v8::FunctionCallbackInfo<v8::Value> const& args) {
 
 std::string NodeCompiler::_Compile() { return compiler_->Compile(); }
 
-void NodeCompiler::_SetData(BarRows rows) {
-    compiler_->Data(rows);
-    data_.swap(rows);
+void NodeCompiler::_SetData(BarStore bars) {
+    compiler_->Bars() = std::move(bars);
     ReportMemory();
 }
 
-void NodeCompiler::_AppendData(BarRows rows, bool front) {
-    // Reserving first means a failed allocation leaves data_ as it was.
-    data_.reserve(data_.size() + rows.size());
-    auto const at = front ? data_.begin() : data_.end();
-    data_.insert(at, std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
-    compiler_->Data(data_);
+// The store either takes all the bars or, when memory runs out, stays as
+// it was.
+void NodeCompiler::_AppendData(BarStore const& bars, bool front) {
+    compiler_->Bars().Append(bars, front);
     ReportMemory();
 }
 
-void NodeCompiler::_ReplaceLastData(BarRow row) {
-    // With no rows the bar becomes the only row.
-    if (data_.empty()) {
-        data_.push_back(std::move(row));
-    } else {
-        data_.back() = std::move(row);
-    }
-    compiler_->Data(data_);
+void NodeCompiler::_ReplaceLastData(BarStore const& bar) {
+    // With no bars the bar becomes the only one.
+    compiler_->Bars().ReplaceLast(bar);
     ReportMemory();
 }
 

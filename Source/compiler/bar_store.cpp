@@ -37,6 +37,15 @@ BarStore::BarStore(Rows const& rows) {
     }
 }
 
+BarStore BarStore::FromColumns(double const* const (&columns)[kFieldCount], std::size_t count) {
+    BarStore bars;
+    for (int f = 0; f < kFieldCount; ++f) {
+        bars.columns_[f].assign(columns[f], columns[f] + count);
+    }
+    bars.time_present_.assign(count, 1);
+    return bars;
+}
+
 double BarStore::FieldValue(Row const& row, std::string const& short_key,
                             std::string const& long_key) {
     std::string const* text = Text(row, short_key.c_str());

@@ -27,6 +27,9 @@ public:
     // empty or absent, else the long key's ("close", "open", "high", "low",
     // "vol"; time has none); what neither holds reads as 0.0.
     static double FieldValue(Row const& row, Field field);
+    // `count` bars taken column by column (`columns` in column order, each
+    // holding at least `count` values); every bar has a time.
+    static BarStore FromColumns(double const* const (&columns)[kFieldCount], std::size_t count);
     static double FieldValue(Row const& row, std::string const& short_key,
                              std::string const& long_key);
 
