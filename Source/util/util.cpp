@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -159,7 +160,47 @@ std::string Util::DoubleToString(double value, int decimals) {
     return out;
 }
 
+namespace {
+
+// Six decimals the quick way: value * 10^6 rounded to a whole number, taken
+// only where that rounding cannot go the other way than the exact decimal
+// expansion would (not within 0.001 of a half, where the product's own
+// rounding error could matter); everything else takes the exact path.
+bool AppendSixDecimals(std::string& out, double value) {
+    double const scaled = value * 1e6;
+    // Below 2^42 the product is off by at most 2^-11 from its exact value.
+    if (!(std::fabs(scaled) < 4398046511104.0)) {
+        return false;
+    }
+    double const whole = std::nearbyint(scaled);
+    if (!(std::fabs(scaled - whole) < 0.499)) {
+        return false;
+    }
+    auto digits = static_cast<std::uint64_t>(std::fabs(whole));
+    char buffer[24];
+    char* p = buffer + sizeof(buffer);
+    for (int k = 0; k < 6; ++k) {
+        *--p = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    } while (digits != 0);
+    if (std::signbit(value)) {
+        *--p = '-';
+    }
+    out.append(p, buffer + sizeof(buffer));
+    return true;
+}
+
+}  // namespace
+
 void Util::AppendFixed(std::string& out, double value, int decimals) {
+    if (decimals == 6 && AppendSixDecimals(out, value)) {
+        return;
+    }
     // Enough for 309 integer digits, the sign, the point and the decimals.
     constexpr int kMaxDecimals = 1074;
     if (decimals < 0) {
