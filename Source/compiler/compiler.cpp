@@ -95,7 +95,13 @@ std::string Compiler::Run() {
         BarsLoan loan(data_, environment.rows);
         Result result = evaluator_->Evaluate(root_, std::move(data_));
         environment.Reset();
+        // Room for the usual width of a value, so a long text grows rarely.
+        std::size_t values = 0;
+        for (VarModel const& var : result.out_vars) {
+            values += var.datas.size();
+        }
         std::string text;
+        text.reserve(256 + 14 * values);
         result.AppendJson(text);
         return text;
     } catch (Exception const& error) {
