@@ -19,13 +19,14 @@ namespace {
 constexpr int kBarFieldCount = BarStore::kFieldCount;
 
 // Reads the bars in JavaScript, where property reads run at the engine's
-// full speed: numbers go straight into one Float64Array per field, any
-// other value is turned into its text (the engine's own conversion, which
-// runs toString and throws for a Symbol) and left for the native side to
-// read. Compiled once by the module, with the built-ins it uses taken at
-// that time, so that a caller who replaces them changes nothing. Gives
-// [count, c, o, h, l, t, v, positions, texts]: texts[k] belongs to bar
-// positions[k] / 6, field positions[k] % 6, fields in the order c o h l t v.
+// full speed: numbers go straight into one Float64Array, a column of
+// `size` values per field, any other value is turned into its text (the
+// engine's own conversion, which runs toString and throws for a Symbol)
+// and left for the native side to read. Compiled once by the module, with
+// the built-ins it uses taken at that time, so that a caller who replaces
+// them changes nothing. Gives [count, size, columns, positions, texts]:
+// texts[k] belongs to bar positions[k] / 6, field positions[k] % 6, fields
+// in the order c o h l t v.
 constexpr char kReaderSource[] = R"js(
 'use strict';
 (() => {
@@ -33,17 +34,11 @@ constexpr char kReaderSource[] = R"js(
   const ToObject = Object;
   const Type = TypeError;
   const EXPECTED = ': expected an object with properties c, o, h, l, t, v';
-  const grown = (column, size) => {
-    const bigger = new F64(size);
-    bigger.set(column);
-    return bigger;
-  };
   return function readBars(bars, one) {
     const first = one ? 1 : bars.length;
-    let size = first < 1048576 ? first : 1048576;
-    if (size === 0) size = 1;
-    let c = new F64(size), o = new F64(size), h = new F64(size);
-    let l = new F64(size), t = new F64(size), v = new F64(size);
+    let size = first === 0 ? 1 : first < 1048576 ? first : 1048576;
+    let d = new F64(size * 6);
+    let s1 = size, s2 = 2 * size, s3 = 3 * size, s4 = 4 * size, s5 = 5 * size;
     const positions = [];
     const texts = [];
     let n = 0;
@@ -51,9 +46,11 @@ constexpr char kReaderSource[] = R"js(
     // The length is read again before every element: a getter may change it.
     for (let i = 0; one ? i < 1 : i < bars.length; i++) {
       if (i === size) {
+        const bigger = new F64(size * 12);
+        for (let f = 0; f < 6; f++) bigger.set(d.subarray(f * size, (f + 1) * size), f * size * 2);
+        d = bigger;
         size *= 2;
-        c = grown(c, size); o = grown(o, size); h = grown(h, size);
-        l = grown(l, size); t = grown(t, size); v = grown(v, size);
+        s1 = size; s2 = 2 * size; s3 = 3 * size; s4 = 4 * size; s5 = 5 * size;
       }
       const value = one ? bars : bars[i];
       if (value === undefined || value === null) {
@@ -63,15 +60,15 @@ constexpr char kReaderSource[] = R"js(
       // Six reads, then six conversions, each in the order c o h l t v.
       const vc = bar.c, vo = bar.o, vh = bar.h, vl = bar.l, vt = bar.t, vv = bar.v;
       const at = i * 6;
-      if (typeof vc === 'number') c[i] = vc + 0; else { positions[n] = at; texts[n++] = `${vc}`; }
-      if (typeof vo === 'number') o[i] = vo + 0; else { positions[n] = at + 1; texts[n++] = `${vo}`; }
-      if (typeof vh === 'number') h[i] = vh + 0; else { positions[n] = at + 2; texts[n++] = `${vh}`; }
-      if (typeof vl === 'number') l[i] = vl + 0; else { positions[n] = at + 3; texts[n++] = `${vl}`; }
-      if (typeof vt === 'number') t[i] = vt + 0; else { positions[n] = at + 4; texts[n++] = `${vt}`; }
-      if (typeof vv === 'number') v[i] = vv + 0; else { positions[n] = at + 5; texts[n++] = `${vv}`; }
+      if (typeof vc === 'number') d[i] = vc + 0; else { positions[n] = at; texts[n++] = `${vc}`; }
+      if (typeof vo === 'number') d[s1 + i] = vo + 0; else { positions[n] = at + 1; texts[n++] = `${vo}`; }
+      if (typeof vh === 'number') d[s2 + i] = vh + 0; else { positions[n] = at + 2; texts[n++] = `${vh}`; }
+      if (typeof vl === 'number') d[s3 + i] = vl + 0; else { positions[n] = at + 3; texts[n++] = `${vl}`; }
+      if (typeof vt === 'number') d[s4 + i] = vt + 0; else { positions[n] = at + 4; texts[n++] = `${vt}`; }
+      if (typeof vv === 'number') d[s5 + i] = vv + 0; else { positions[n] = at + 5; texts[n++] = `${vv}`; }
       count = i + 1;
     }
-    return [count, c, o, h, l, t, v, positions, texts];
+    return [count, size, d, positions, texts];
   };
 })()
 )js";
@@ -131,14 +128,23 @@ std::string BarText(v8::Isolate* isolate, v8::Local<v8::String> text) {
     return std::string(begin, std::find(begin, end, '\0'));
 }
 
-// The values of one Float64Array, when it holds at least `count`.
-double const* ColumnData(v8::Local<v8::Value> value, std::size_t count) {
+// The values of a Float64Array that holds exactly `length` of them.
+double const* ColumnsData(v8::Local<v8::Value> value, std::size_t length) {
     if (!value->IsFloat64Array()) return nullptr;
-    v8::Local<v8::Float64Array> column = value.As<v8::Float64Array>();
-    if (column->Length() < count) return nullptr;
-    char const* base = static_cast<char const*>(column->Buffer()->Data());
+    v8::Local<v8::Float64Array> columns = value.As<v8::Float64Array>();
+    if (columns->Length() != length) return nullptr;
+    char const* base = static_cast<char const*>(columns->Buffer()->Data());
     if (base == nullptr) return nullptr;
-    return reinterpret_cast<double const*>(base + column->ByteOffset());
+    return reinterpret_cast<double const*>(base + columns->ByteOffset());
+}
+
+// A count or place the reader gave: a whole number from 0 to `most`.
+bool ReadCount(v8::Local<v8::Value> value, double most, std::size_t& count) {
+    if (!value->IsNumber()) return false;
+    double const number = value.As<v8::Number>()->Value();
+    if (!(number >= 0.0 && number <= most) || number != std::floor(number)) return false;
+    count = static_cast<std::size_t>(number);
+    return true;
 }
 
 // The bars of the reader's result: the columns as they are, then every text
@@ -151,26 +157,28 @@ std::optional<BarStore> Unpack(v8::Isolate* isolate, v8::Local<v8::Context> cont
     };
     if (!result->IsArray()) return broken();
     v8::Local<v8::Array> parts = result.As<v8::Array>();
-    v8::Local<v8::Value> part[3 + kBarFieldCount];
-    for (std::uint32_t k = 0; k < 3 + kBarFieldCount; ++k) {
+    v8::Local<v8::Value> part[5];
+    for (std::uint32_t k = 0; k < 5; ++k) {
         if (!parts->Get(context, k).ToLocal(&part[k])) return std::nullopt;
     }
-    if (!part[0]->IsNumber()) return broken();
-    double const counted = part[0].As<v8::Number>()->Value();
-    if (!(counted >= 0.0 && counted <= 4294967295.0)) return broken();
-    std::size_t const count = static_cast<std::size_t>(counted);
+    std::size_t count = 0;
+    std::size_t size = 0;
+    // No more bars than an array holds, and a column fits in a typed array.
+    if (!ReadCount(part[1], 4294967295.0 / kBarFieldCount, size) ||
+        !ReadCount(part[0], static_cast<double>(size), count)) {
+        return broken();
+    }
+    double const* data = ColumnsData(part[2], size * kBarFieldCount);
+    if (data == nullptr) return broken();
+    if (count == 0) return BarStore();
+    if (!part[3]->IsArray() || !part[4]->IsArray()) return broken();
+    v8::Local<v8::Array> positions = part[3].As<v8::Array>();
+    v8::Local<v8::Array> texts = part[4].As<v8::Array>();
+
     double const* columns[kBarFieldCount];
     for (int f = 0; f < kBarFieldCount; ++f) {
-        columns[f] = ColumnData(part[1 + f], count);
-        if (columns[f] == nullptr && count != 0) return broken();
+        columns[f] = data + static_cast<std::size_t>(f) * size;
     }
-    if (count == 0) return BarStore();
-    v8::Local<v8::Value> positions_value = part[1 + kBarFieldCount];
-    v8::Local<v8::Value> texts_value = part[2 + kBarFieldCount];
-    if (!positions_value->IsArray() || !texts_value->IsArray()) return broken();
-    v8::Local<v8::Array> positions = positions_value.As<v8::Array>();
-    v8::Local<v8::Array> texts = texts_value.As<v8::Array>();
-
     BarStore bars = BarStore::FromColumns(columns, count);
     std::uint32_t const pending = std::min(positions->Length(), texts->Length());
     for (std::uint32_t k = 0; k < pending; ++k) {
@@ -181,10 +189,11 @@ std::optional<BarStore> Unpack(v8::Isolate* isolate, v8::Local<v8::Context> cont
             !texts->Get(context, k).ToLocal(&text)) {
             return std::nullopt;
         }
-        if (!position->IsNumber() || !text->IsString()) return broken();
-        double const at = position.As<v8::Number>()->Value();
-        if (!(at >= 0.0 && at < static_cast<double>(count) * kBarFieldCount)) return broken();
-        std::size_t const place = static_cast<std::size_t>(at);
+        std::size_t place = 0;
+        double const last = static_cast<double>(count) * kBarFieldCount - 1;
+        if (!ReadCount(position, last, place) || !text->IsString()) {
+            return broken();
+        }
         std::size_t const index = place / kBarFieldCount;
         auto const field = static_cast<BarStore::Field>(place % kBarFieldCount);
         std::string const utf8 = BarText(isolate, text.As<v8::String>());
@@ -316,7 +325,11 @@ NodeCompiler::~NodeCompiler() {
 void NodeCompiler::ReportMemory() {
     std::int64_t const held =
         static_cast<std::int64_t>(compiler_->Bars().size() * BarStore::kBytesPerBar);
-    isolate_->AdjustAmountOfExternalAllocatedMemory(held - reported_bytes_);
+    // Told in steps of a megabyte: a bar per tick must not make the engine
+    // weigh a collection on every call.
+    std::int64_t const change = held - reported_bytes_;
+    if (change < (std::int64_t{1} << 20) && change > -(std::int64_t{1} << 20) && held != 0) return;
+    isolate_->AdjustAmountOfExternalAllocatedMemory(change);
     reported_bytes_ = held;
 }
 

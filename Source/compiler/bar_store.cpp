@@ -39,6 +39,9 @@ BarStore::BarStore(Rows const& rows) {
 
 BarStore BarStore::FromColumns(double const* const (&columns)[kFieldCount], std::size_t count) {
     BarStore bars;
+    // A little room beyond the bars, so that appending bar after bar to a
+    // long history does not start with moving it all.
+    bars.reserve(count + count / 16);
     for (int f = 0; f < kFieldCount; ++f) {
         bars.columns_[f].assign(columns[f], columns[f] + count);
     }
