@@ -18,40 +18,36 @@ namespace {
 
 constexpr int kBarFieldCount = BarStore::kFieldCount;
 
+// Bars read per call of the reader: its columns stay in the caches, and a
+// million bars need no buffer of their size beside the store.
+constexpr std::size_t kChunkBars = 16384;
+
 // Reads the bars in JavaScript, where property reads run at the engine's
-// full speed: numbers go straight into one Float64Array, a column of
-// `size` values per field, any other value is turned into its text (the
-// engine's own conversion, which runs toString and throws for a Symbol)
-// and left for the native side to read. Compiled once by the module, with
-// the built-ins it uses taken at that time, so that a caller who replaces
-// them changes nothing. Gives [count, size, columns, positions, texts]:
-// texts[k] belongs to bar positions[k] / 6, field positions[k] % 6, fields
-// in the order c o h l t v.
+// full speed: from bar `start` on, at most a chunk of them (the columns
+// buffer `d` holds one column of d.length / 6 values per field), numbers
+// go straight into the buffer, any other value is turned into its text
+// (the engine's own conversion, which runs toString and throws for a
+// Symbol) and left for the native side to read. Compiled once by the
+// module, with the built-ins it uses taken at that time, so that a caller
+// who replaces them changes nothing. Gives [count, positions, texts]:
+// texts[k] belongs to bar start + positions[k] / 6, field positions[k] % 6,
+// fields in the order c o h l t v.
 constexpr char kReaderSource[] = R"js(
 'use strict';
 (() => {
-  const F64 = Float64Array;
   const ToObject = Object;
   const Type = TypeError;
   const EXPECTED = ': expected an object with properties c, o, h, l, t, v';
-  return function readBars(bars, one) {
-    const first = one ? 1 : bars.length;
-    let size = first === 0 ? 1 : first < 1048576 ? first : 1048576;
-    let d = new F64(size * 6);
-    let s1 = size, s2 = 2 * size, s3 = 3 * size, s4 = 4 * size, s5 = 5 * size;
+  return function readBars(bars, one, d, start) {
+    const size = d.length / 6;
+    const s1 = size, s2 = 2 * size, s3 = 3 * size, s4 = 4 * size, s5 = 5 * size;
+    const end = start + size;
     const positions = [];
     const texts = [];
     let n = 0;
-    let count = 0;
+    let j = 0;
     // The length is read again before every element: a getter may change it.
-    for (let i = 0; one ? i < 1 : i < bars.length; i++) {
-      if (i === size) {
-        const bigger = new F64(size * 12);
-        for (let f = 0; f < 6; f++) bigger.set(d.subarray(f * size, (f + 1) * size), f * size * 2);
-        d = bigger;
-        size *= 2;
-        s1 = size; s2 = 2 * size; s3 = 3 * size; s4 = 4 * size; s5 = 5 * size;
-      }
+    for (let i = start; i < end && (one ? i < 1 : i < bars.length); i++, j++) {
       const value = one ? bars : bars[i];
       if (value === undefined || value === null) {
         throw new Type((one ? 'bar' : 'bar ' + i) + (value === null ? ' is null' : ' is undefined') + EXPECTED);
@@ -59,16 +55,15 @@ constexpr char kReaderSource[] = R"js(
       const bar = typeof value === 'object' || typeof value === 'function' ? value : ToObject(value);
       // Six reads, then six conversions, each in the order c o h l t v.
       const vc = bar.c, vo = bar.o, vh = bar.h, vl = bar.l, vt = bar.t, vv = bar.v;
-      const at = i * 6;
-      if (typeof vc === 'number') d[i] = vc + 0; else { positions[n] = at; texts[n++] = `${vc}`; }
-      if (typeof vo === 'number') d[s1 + i] = vo + 0; else { positions[n] = at + 1; texts[n++] = `${vo}`; }
-      if (typeof vh === 'number') d[s2 + i] = vh + 0; else { positions[n] = at + 2; texts[n++] = `${vh}`; }
-      if (typeof vl === 'number') d[s3 + i] = vl + 0; else { positions[n] = at + 3; texts[n++] = `${vl}`; }
-      if (typeof vt === 'number') d[s4 + i] = vt + 0; else { positions[n] = at + 4; texts[n++] = `${vt}`; }
-      if (typeof vv === 'number') d[s5 + i] = vv + 0; else { positions[n] = at + 5; texts[n++] = `${vv}`; }
-      count = i + 1;
+      const at = j * 6;
+      if (typeof vc === 'number') d[j] = vc + 0; else { positions[n] = at; texts[n++] = `${vc}`; }
+      if (typeof vo === 'number') d[s1 + j] = vo + 0; else { positions[n] = at + 1; texts[n++] = `${vo}`; }
+      if (typeof vh === 'number') d[s2 + j] = vh + 0; else { positions[n] = at + 2; texts[n++] = `${vh}`; }
+      if (typeof vl === 'number') d[s3 + j] = vl + 0; else { positions[n] = at + 3; texts[n++] = `${vl}`; }
+      if (typeof vt === 'number') d[s4 + j] = vt + 0; else { positions[n] = at + 4; texts[n++] = `${vt}`; }
+      if (typeof vv === 'number') d[s5 + j] = vv + 0; else { positions[n] = at + 5; texts[n++] = `${vv}`; }
     }
-    return [count, size, d, positions, texts];
+    return [j, positions, texts];
   };
 })()
 )js";
@@ -128,16 +123,6 @@ std::string BarText(v8::Isolate* isolate, v8::Local<v8::String> text) {
     return std::string(begin, std::find(begin, end, '\0'));
 }
 
-// The values of a Float64Array that holds exactly `length` of them.
-double const* ColumnsData(v8::Local<v8::Value> value, std::size_t length) {
-    if (!value->IsFloat64Array()) return nullptr;
-    v8::Local<v8::Float64Array> columns = value.As<v8::Float64Array>();
-    if (columns->Length() != length) return nullptr;
-    char const* base = static_cast<char const*>(columns->Buffer()->Data());
-    if (base == nullptr) return nullptr;
-    return reinterpret_cast<double const*>(base + columns->ByteOffset());
-}
-
 // A count or place the reader gave: a whole number from 0 to `most`.
 bool ReadCount(v8::Local<v8::Value> value, double most, std::size_t& count) {
     if (!value->IsNumber()) return false;
@@ -147,74 +132,91 @@ bool ReadCount(v8::Local<v8::Value> value, double most, std::size_t& count) {
     return true;
 }
 
-// The bars of the reader's result: the columns as they are, then every text
-// read as a number, and an empty time text marking a bar without a time.
-std::optional<BarStore> Unpack(v8::Isolate* isolate, v8::Local<v8::Context> context,
-                               v8::Local<v8::Value> result) {
-    auto const broken = [&]() -> std::optional<BarStore> {
-        ThrowError(isolate, "bar reader gave no bars");
-        return std::nullopt;
+// Adds one chunk of the reader's result to `bars`: the columns as they
+// are, then every text read as a number, an empty time text marking a bar
+// without a time. False, with an exception pending, when the result is not
+// what the reader gives.
+bool AddChunk(v8::Isolate* isolate, v8::Local<v8::Context> context, v8::Local<v8::Value> result,
+              double const* data, std::size_t chunk, BarStore& bars, std::size_t& count) {
+    auto const broken = [&]() {
+        ThrowError(isolate, "the bar reader gave no bars");
+        return false;
     };
     if (!result->IsArray()) return broken();
     v8::Local<v8::Array> parts = result.As<v8::Array>();
-    v8::Local<v8::Value> part[5];
-    for (std::uint32_t k = 0; k < 5; ++k) {
-        if (!parts->Get(context, k).ToLocal(&part[k])) return std::nullopt;
+    v8::Local<v8::Value> part[3];
+    for (std::uint32_t k = 0; k < 3; ++k) {
+        if (!parts->Get(context, k).ToLocal(&part[k])) return false;
     }
-    std::size_t count = 0;
-    std::size_t size = 0;
-    // No more bars than an array holds, and a column fits in a typed array.
-    if (!ReadCount(part[1], 4294967295.0 / kBarFieldCount, size) ||
-        !ReadCount(part[0], static_cast<double>(size), count)) {
-        return broken();
-    }
-    double const* data = ColumnsData(part[2], size * kBarFieldCount);
-    if (data == nullptr) return broken();
-    if (count == 0) return BarStore();
-    if (!part[3]->IsArray() || !part[4]->IsArray()) return broken();
-    v8::Local<v8::Array> positions = part[3].As<v8::Array>();
-    v8::Local<v8::Array> texts = part[4].As<v8::Array>();
+    if (!ReadCount(part[0], static_cast<double>(chunk), count)) return broken();
+    if (count == 0) return true;
+    if (!part[1]->IsArray() || !part[2]->IsArray()) return broken();
+    v8::Local<v8::Array> positions = part[1].As<v8::Array>();
+    v8::Local<v8::Array> texts = part[2].As<v8::Array>();
 
+    std::size_t const first = bars.size();
     double const* columns[kBarFieldCount];
     for (int f = 0; f < kBarFieldCount; ++f) {
-        columns[f] = data + static_cast<std::size_t>(f) * size;
+        columns[f] = data + static_cast<std::size_t>(f) * chunk;
     }
-    BarStore bars = BarStore::FromColumns(columns, count);
+    bars.AppendColumns(columns, count);
     std::uint32_t const pending = std::min(positions->Length(), texts->Length());
+    double const last = static_cast<double>(count) * kBarFieldCount - 1;
     for (std::uint32_t k = 0; k < pending; ++k) {
         v8::HandleScope scope(isolate);
         v8::Local<v8::Value> position;
         v8::Local<v8::Value> text;
         if (!positions->Get(context, k).ToLocal(&position) ||
             !texts->Get(context, k).ToLocal(&text)) {
-            return std::nullopt;
+            return false;
         }
         std::size_t place = 0;
-        double const last = static_cast<double>(count) * kBarFieldCount - 1;
-        if (!ReadCount(position, last, place) || !text->IsString()) {
-            return broken();
-        }
-        std::size_t const index = place / kBarFieldCount;
+        if (!ReadCount(position, last, place) || !text->IsString()) return broken();
+        std::size_t const index = first + place / kBarFieldCount;
         auto const field = static_cast<BarStore::Field>(place % kBarFieldCount);
         std::string const utf8 = BarText(isolate, text.As<v8::String>());
         bars.SetValue(field, index, Util::StringToDouble(utf8));
         if (field == BarStore::kTime) bars.SetHasTime(index, !utf8.empty());
     }
-    return bars;
+    return true;
 }
 
+// `bars` is one bar object (`one`) or an array of them.
 std::optional<BarStore> ReadBars(v8::Isolate* isolate, v8::Local<v8::Value> bars, bool one) {
-    v8::EscapableHandleScope outer(isolate);
+    v8::HandleScope outer(isolate);
     v8::Local<v8::Context> context = isolate->GetCurrentContext();
     if (reader.IsEmpty()) {
-        ThrowError(isolate, "bar reader not compiled");
+        ThrowError(isolate, "the bar reader is not compiled");
         return std::nullopt;
     }
-    v8::Local<v8::Function> read = v8::Local<v8::Function>::New(isolate, reader);
-    v8::Local<v8::Value> argv[2] = {bars, v8::Boolean::New(isolate, one)};
-    v8::Local<v8::Value> result;
-    if (!read->Call(context, v8::Undefined(isolate), 2, argv).ToLocal(&result)) return std::nullopt;
-    return Unpack(isolate, context, result);
+    std::size_t const length = one ? 1 : bars.As<v8::Array>()->Length();
+    std::size_t const chunk = std::max<std::size_t>(1, std::min(length, kChunkBars));
+    v8::Local<v8::ArrayBuffer> buffer =
+        v8::ArrayBuffer::New(isolate, chunk * kBarFieldCount * sizeof(double));
+    v8::Local<v8::Float64Array> columns = v8::Float64Array::New(buffer, 0, chunk * kBarFieldCount);
+    double const* data = static_cast<double const*>(buffer->Data());
+
+    BarStore read;
+    // Room for what the array holds now, and a little more, so that bars
+    // appended one by one later do not start with moving them all; a huge
+    // length of holes is not believed.
+    std::size_t const expected = std::min<std::size_t>(length, std::size_t{1} << 24);
+    read.reserve(expected + expected / 16);
+    v8::Local<v8::Function> read_chunk = v8::Local<v8::Function>::New(isolate, reader);
+    for (std::size_t start = 0;;) {
+        v8::HandleScope scope(isolate);
+        v8::Local<v8::Value> argv[4] = {bars, v8::Boolean::New(isolate, one), columns,
+                                        v8::Number::New(isolate, static_cast<double>(start))};
+        v8::Local<v8::Value> result;
+        if (!read_chunk->Call(context, v8::Undefined(isolate), 4, argv).ToLocal(&result)) {
+            return std::nullopt;
+        }
+        std::size_t count = 0;
+        if (!AddChunk(isolate, context, result, data, chunk, read, count)) return std::nullopt;
+        start += count;
+        if (one || count < chunk) break;
+    }
+    return read;
 }
 
 // Saturates to the 64-bit range first (NaN reads as 0), then keeps the low

@@ -37,18 +37,6 @@ BarStore::BarStore(Rows const& rows) {
     }
 }
 
-BarStore BarStore::FromColumns(double const* const (&columns)[kFieldCount], std::size_t count) {
-    BarStore bars;
-    // A little room beyond the bars, so that appending bar after bar to a
-    // long history does not start with moving it all.
-    bars.reserve(count + count / 16);
-    for (int f = 0; f < kFieldCount; ++f) {
-        bars.columns_[f].assign(columns[f], columns[f] + count);
-    }
-    bars.time_present_.assign(count, 1);
-    return bars;
-}
-
 double BarStore::FieldValue(Row const& row, std::string const& short_key,
                             std::string const& long_key) {
     std::string const* text = Text(row, short_key.c_str());
@@ -77,6 +65,15 @@ void BarStore::push_back(Row const& row) {
         columns_[f].push_back(values[f]);
     }
     time_present_.push_back(time != nullptr && !time->empty() ? 1 : 0);
+}
+
+void BarStore::AppendColumns(double const* const (&columns)[kFieldCount], std::size_t count) {
+    Grow(size() + count);
+    // No column reallocates from here on.
+    for (int f = 0; f < kFieldCount; ++f) {
+        columns_[f].insert(columns_[f].end(), columns[f], columns[f] + count);
+    }
+    time_present_.insert(time_present_.end(), count, 1);
 }
 
 void BarStore::resize(std::size_t count) {

@@ -27,9 +27,7 @@ public:
     // empty or absent, else the long key's ("close", "open", "high", "low",
     // "vol"; time has none); what neither holds reads as 0.0.
     static double FieldValue(Row const& row, Field field);
-    // `count` bars taken column by column (`columns` in column order, each
-    // holding at least `count` values); every bar has a time.
-    static BarStore FromColumns(double const* const (&columns)[kFieldCount], std::size_t count);
+
     static double FieldValue(Row const& row, std::string const& short_key,
                              std::string const& long_key);
 
@@ -45,6 +43,10 @@ public:
 
     // Appends one text row, read as the constructor reads rows.
     void push_back(Row const& row);
+    // Appends `count` bars given column by column (`columns` in column
+    // order, each holding at least `count` values); every one has a time.
+    // Either all go in or, when memory runs out, nothing changes.
+    void AppendColumns(double const* const (&columns)[kFieldCount], std::size_t count);
     // Grows with bars whose fields read 0.0 and that have no time (empty
     // rows), or drops bars from the end.
     void resize(std::size_t count);
