@@ -173,3 +173,25 @@ describe('bars through the binding and through text rows give the same results',
       }
     }
   });
+
+// The reader lives in the module itself, so a program that loads the built
+// module directly, without the package's index.js, reads bars the same way.
+test('the built module alone reads bars as the package does', () => {
+  const script = (entry) => `
+    const { NodeCompiler } = require(${JSON.stringify(entry)});
+    const bars = [{ c: '12abc', o: -0, h: { toString: () => '3' }, l: null, t: '', v: 2 }, { c: 1e21 }, 5];
+    const compiler = new NodeCompiler('CC:C;OO:O;HH:H;LL:L;VV:VOL;');
+    compiler.Compile();
+    compiler.SetData(bars);
+    compiler.AppendData([{ c: 7 }], true);
+    compiler.ReplaceLastData({ c: '8', v: 'x' });
+    process.stdout.write(compiler.Run());`;
+  const run = (entry) => {
+    const child = spawnSync(process.execPath, ['-e', script(entry)], { encoding: 'utf8' });
+    assert.strictEqual(child.status, 0, child.stderr);
+    return child.stdout;
+  };
+  const built = run(path.join(__dirname, '..', 'build', 'Release', 'addon.node'));
+  assert.strictEqual(built, run(path.join(__dirname, '..')));
+  assert.deepStrictEqual(JSON.parse(built).out_vars[0].datas, [7, 12, 1e21, 8]);
+});
