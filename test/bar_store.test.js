@@ -23,7 +23,7 @@ const FORMULAS = [
   'S:SAR(2,2,20);', 'ST:SARTURN(2,2,20);',
   'D:DATE;', 'TM:TIME;', 'Y:YEAR;', 'MO:MONTH;', 'DY:DAY;', 'W:WEEKDAY;', 'HO:HOUR;', 'MI:MINUTE;',
   'BP:BARPOS;', 'P:PERIOD;',
-  'N:TOTALBARSCOUNT;', 'CB:CURRBARSCOUNT;', 'BS:BARSTATUS;', 'IL:ISLASTBAR;',
+  'N:TOTALBARSCOUNT(C);', 'CB:CURRBARSCOUNT(H);', 'BS:BARSTATUS;', 'IL:ISLASTBAR;',
   'DRAWKLINE(H,O,L,C);', 'DRAWKLINEEX(H,O,L,C,1);',
   'M:MA(C,3);', 'E:EMA(H,4);', 'X:HHV(H,3);', 'LV:LLV(L,3);', 'SD:STDP(C,3);',
   'ZT:ZTPRICE(C,0.1);', 'DT:DTPRICE(C,0.1);',
@@ -129,7 +129,8 @@ describe('bars through the binding and through text rows give the same results',
   { skip: present ? false : 'build-cmake/formula_rows is not built (npm test builds it)' }, () => {
     const formulas = FORMULAS.filter(built);
 
-    test('formulas that read every field are among them', () => {
+    test('every formula compiles, and those that read every field are built', () => {
+      for (const formula of FORMULAS) assert.strictEqual(new NodeCompiler(formula).Compile(), '', formula);
       assert.ok(formulas.includes(FORMULAS[0]));
     });
 
