@@ -113,13 +113,6 @@ void BarStore::Grow(std::size_t count) {
     reserve(std::max(count, capacity + capacity / 2));
 }
 
-void BarStore::Set(std::size_t index, double const (&values)[kFieldCount], bool has_time) {
-    for (int f = 0; f < kFieldCount; ++f) {
-        columns_[f][index] = values[f];
-    }
-    time_present_[index] = has_time ? 1 : 0;
-}
-
 void BarStore::Append(BarStore const& bars, bool front) {
     if (&bars == this) {
         BarStore const copy(bars);

@@ -53,8 +53,7 @@ public:
     void clear();
     void reserve(std::size_t count);
 
-    // Writes bar `index` (below size()); `values` in column order.
-    void Set(std::size_t index, double const (&values)[kFieldCount], bool has_time);
+    // Writes one field, or the time mark, of bar `index` (below size()).
     void SetValue(Field field, std::size_t index, double value) { columns_[field][index] = value; }
     void SetHasTime(std::size_t index, bool has_time) { time_present_[index] = has_time ? 1 : 0; }
 
