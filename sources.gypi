@@ -2,6 +2,7 @@
 {
   'sources': [
     'Source/compiler/ast_node.cpp',
+    'Source/compiler/bar_store.cpp',
     'Source/compiler/common.cpp',
     'Source/compiler/compiler.cpp',
     'Source/compiler/data_ext.cpp',

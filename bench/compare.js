@@ -3,10 +3,16 @@
 // would otherwise pick (@ixjb94/indicators, indicatorts), on the same bar
 // objects: the S&P 500 daily bars of vega-datasets tiled to 100,000 and
 // 1,000,000 bars. Each side starts from the bar objects and ends with plain
-// JavaScript arrays: the module through SetData, Compile, Run and JSON.parse;
-// the libraries by taking the columns, computing, then JSON.stringify and
-// JSON.parse of their outputs. It also checks that both sides agree once the
-// windows are full, and reports the memory the module holds per bar.
+// JavaScript arrays: the module through a new object, SetData, Compile,
+// SetPeriod, Run and JSON.parse; the libraries by taking the columns,
+// computing, then JSON.stringify and JSON.parse of their outputs. A second
+// figure times a repeated Run and JSON.parse with the bars already set. Both
+// are ratios against the faster library in the same run. It checks that both
+// sides agree once the windows are full (within a relative 1e-9 or an
+// absolute 5e-7, the module's six written decimals, whichever is larger), and
+// measures the memory the module holds per bar and the time of one
+// AppendData and one ReplaceLastData with 1,000,000 bars held, each in a
+// fresh process.
 //
 //   node --expose-gc bench/compare.js [--bars=100000,1000000] [--reps=5]
 
@@ -14,11 +20,8 @@ const fs = require('fs');
 const path = require('path');
 
 const MARKER = -100000;
-const TOLERANCE = 1e-9;
-// The module writes six decimals: a written value lies up to half of the
-// last digit from the one computed, which matters for small values (a
-// standard deviation of a few points).
-const ABS_TOLERANCE = 5e-7;
+const RELATIVE = 1e-9;
+const ABSOLUTE = 5e-7;
 
 function parseArgs() {
   const opts = { bars: [100000, 1000000], reps: 5 };
@@ -28,6 +31,7 @@ function parseArgs() {
     if (m[1] === 'bars') opts.bars = m[2].split(',').map(Number).filter((n) => n > 0);
     if (m[1] === 'reps') opts.reps = Math.max(1, Number(m[2]) | 0);
     if (m[1] === 'memory') opts.memory = Number(m[2]);
+    if (m[1] === 'stream') opts.stream = Number(m[2]);
   }
   return opts;
 }
@@ -180,6 +184,7 @@ function moduleSide(NodeCompiler, formula, bars, phases) {
   const t1 = process.hrtime.bigint();
   const err = nc.Compile();
   if (err !== '') throw new Error('compile failed: ' + err);
+  nc.SetPeriod(1440);
   const text = nc.Run();
   const t2 = process.hrtime.bigint();
   const out = JSON.parse(text);
@@ -209,19 +214,15 @@ function librarySide(libs, libName, inds, bars) {
   return JSON.parse(JSON.stringify(outputs));
 }
 
-// Largest relative difference over the bars where the module's window is
-// full; the library's output is aligned to the end of the bars. A bar agrees
-// when the two differ by at most the rounding of the written value or by
-// TOLERANCE relative to the larger, whichever is larger.
+// Largest difference over the bars where the module's window is full, as a
+// share of what is allowed there; the library's output is aligned to the
+// end of the bars.
 function compare(moduleSeries, libSeries, full) {
   const n = moduleSeries.length;
   const offset = n - libSeries.length;
   let worst = 0;
   let where = -1;
   let compared = 0;
-  let ok = true;
-  let worstAbs = 0;
-  let note;
   for (let i = Math.max(full - 1, offset); i < n; i++) {
     const a = moduleSeries[i];
     const b = libSeries[i - offset];
@@ -232,26 +233,19 @@ function compare(moduleSeries, libSeries, full) {
       // null is a NaN or infinity after JSON; as 0 it would pass beside a 0.
       return { ok: false, worst: Infinity, where: i, compared, note: 'library has no value at bar ' + i };
     }
-    const scale = Math.max(Math.abs(a), Math.abs(b));
-    const diff = Math.abs(a - b);
-    const rel = scale === 0 ? 0 : diff / scale;
-    if (!(rel <= worst)) {
-      worst = rel;
+    const allowed = Math.max(RELATIVE * Math.max(Math.abs(a), Math.abs(b)), ABSOLUTE);
+    const share = Math.abs(a - b) / allowed;
+    if (!(share <= worst)) {
+      worst = share;
       where = i;
-    }
-    if (!(diff <= worstAbs)) worstAbs = diff;
-    // Within the relative tolerance or the absolute one, whichever is larger.
-    if (!(diff <= Math.max(ABS_TOLERANCE, TOLERANCE * scale))) {
-      if (ok) note = `first beyond the bound at bar ${i}: ${a} against ${b}`;
-      ok = false;
     }
     compared++;
   }
-  return { ok, worst, worstAbs, where, compared, note };
+  return { ok: worst <= 1, worst, where, compared };
 }
 
-// Memory is measured in a fresh child process, so that memory freed by the
-// timing runs cannot hide the growth.
+// Memory and streaming are measured in fresh child processes, so that
+// memory freed by the timing runs cannot hide the growth.
 function measureMemory(count) {
   const NodeCompiler = loadModule();
   const bars = tile(loadSp500(), count);
@@ -269,11 +263,39 @@ function measureMemory(count) {
   process.stdout.write(JSON.stringify({ module: (rss1 - rss0) / count, columns: (heap1 - heap0) / count }) + '\n');
 }
 
-function memoryPerBar(count) {
+// One AppendData of one bar and one ReplaceLastData, each timed on its own,
+// many times over, with `count` bars held.
+function measureStream(count) {
+  const NodeCompiler = loadModule();
+  const base = loadSp500();
+  const nc = new NodeCompiler('A:MA(C,5);');
+  if (nc.Compile() !== '') throw new Error('unreachable');
+  nc.SetData(tile(base, count));
+  const calls = 2000;
+  const fresh = tile(base, calls);
+  const timed = (act) => {
+    gc();
+    const times = [];
+    for (let k = 0; k < calls; k++) {
+      const t0 = process.hrtime.bigint();
+      act(k);
+      times.push(Number(process.hrtime.bigint() - t0) / 1000);
+    }
+    times.sort((a, b) => a - b);
+    return { median: times[calls >> 1], p99: times[Math.floor(calls * 0.99)], max: times[calls - 1] };
+  };
+  const append = timed((k) => nc.AppendData([fresh[k]]));
+  const replace = timed((k) => nc.ReplaceLastData(fresh[k]));
+  const out = JSON.parse(nc.Run()).out_vars[0].datas;
+  if (out.length !== count + calls) throw new Error('streaming lost bars');
+  process.stdout.write(JSON.stringify({ append, replace }) + '\n');
+}
+
+function child(flag) {
   const { spawnSync } = require('child_process');
-  const child = spawnSync(process.execPath, ['--expose-gc', __filename, `--memory=${count}`], { encoding: 'utf8' });
-  if (child.status !== 0) throw new Error('memory child failed: ' + child.stderr);
-  return JSON.parse(child.stdout.trim().split('\n').pop());
+  const run = spawnSync(process.execPath, ['--expose-gc', __filename, flag], { encoding: 'utf8' });
+  if (run.status !== 0) throw new Error('child failed: ' + run.stderr);
+  return JSON.parse(run.stdout.trim().split('\n').pop());
 }
 
 function pad(text, width, right) {
@@ -287,6 +309,10 @@ function main() {
     measureMemory(opts.memory);
     return;
   }
+  if (opts.stream) {
+    measureStream(opts.stream);
+    return;
+  }
   const NodeCompiler = loadModule();
   const libs = loadLibraries();
   const base = loadSp500();
@@ -296,33 +322,45 @@ function main() {
   console.log(`S&P 500 daily bars: ${base.length} (vega-datasets sp500-2000.csv), tiled; median of ${opts.reps} runs`);
 
   const present = [];
+  const missing = {};
   for (const ind of INDICATORS) {
     const why = probe(NodeCompiler, ind, base);
-    if (why) console.log(`note: ${ind.key} skipped: the module's ${ind.name} is not usable (${why})`);
+    if (why) missing[ind.key] = `${ind.name} not usable`;
     else present.push(ind);
   }
   const together = {
-    key: 'all together',
-    formula: present.map((i) => i.formula).join('\n'),
-    parts: present,
+    key: 'all four',
+    formula: INDICATORS.map((i) => i.formula).join('\n'),
+    parts: INDICATORS,
   };
+  const skipTogether = Object.keys(missing).length ? `${INDICATORS.filter((i) => missing[i.key]).map((i) => i.name).join(', ')} not usable` : null;
   const libNames = Object.keys(libs);
 
-  const header = [pad('indicator', 14), pad('bars', 9, true), pad('module ms', 11, true)]
-    .concat(libNames.map((n) => pad(n + ' ms', 16, true)))
-    .concat([pad('module/fastest', 15, true), pad('set/run/parse', 16, true), '  agreement']);
+  const header = [pad('indicator', 11), pad('bars', 8, true), pad('pipeline ms', 12, true)]
+    .concat(libNames.map((n) => pad(n + ' ms', 15, true)))
+    .concat([pad('ratio', 6, true), pad('(<=0.5)', 8), pad('rerun ms', 9, true), pad('ratio', 6, true),
+      pad('(<=0.35)', 9), pad('set/run/parse', 14, true), '  agreement']);
   const rows = [];
   const failures = [];
 
   for (const count of opts.bars) {
     const bars = tile(base, count);
     const reps = count >= 1000000 ? Math.max(1, Math.min(opts.reps, 3)) : opts.reps;
-    const work = present.map((ind) => ({ key: ind.key, formula: ind.formula, parts: [ind] }));
-    if (present.length > 1) work.push(together);
+    const work = INDICATORS.map((ind) => ({ key: ind.key, formula: ind.formula, parts: [ind], skip: missing[ind.key] }));
+    work.push({ ...together, skip: skipTogether });
     for (const w of work) {
+      if (w.skip) {
+        rows.push([pad(w.key, 11), pad(count, 8, true), `  skipped: ${w.skip}`]);
+        continue;
+      }
       const phases = [];
       const mod = timeIt(reps, () => moduleSide(NodeCompiler, w.formula, bars, phases));
       const split = [0, 1, 2].map((k) => median(phases.map((p) => p[k])).toFixed(0));
+      const held = new NodeCompiler(w.formula);
+      held.Compile();
+      held.SetPeriod(1440);
+      held.SetData(bars);
+      const rerun = timeIt(reps, () => JSON.parse(held.Run()).out_vars.length);
       const libTimes = {};
       const notes = [];
       for (const libName of libNames) {
@@ -330,11 +368,11 @@ function main() {
         libTimes[libName] = res.ms;
         w.parts.forEach((ind, k) => {
           const cmp = compare(mod.value[k], res.value[k], ind.full);
-          const label = w.parts.length > 1 ? `${ind.key} ` : '';
+          const label = w.parts.length > 1 ? `${ind.name} ` : '';
           if (cmp.ok) {
-            notes.push(`${label}${libName} ok (max rel ${cmp.worst.toExponential(1)}, abs ${cmp.worstAbs.toExponential(1)})`);
+            notes.push(`${label}${libName} ok`);
           } else {
-            const msg = `${label}${libName} DIFFERS: max rel ${cmp.worst.toExponential(2)} at bar ${cmp.where}` +
+            const msg = `${label}${libName} DIFFERS: ${cmp.worst.toExponential(2)} times the allowed at bar ${cmp.where}` +
               (cmp.note ? ` (${cmp.note})` : '');
             notes.push(msg);
             failures.push(`${w.key} at ${count} bars: ${msg}`);
@@ -342,24 +380,32 @@ function main() {
         });
       }
       const fastest = Math.min(...libNames.map((n) => libTimes[n]));
-      rows.push([pad(w.key, 14), pad(count, 9, true), pad(mod.ms.toFixed(1), 11, true)]
-        .concat(libNames.map((n) => pad(libTimes[n].toFixed(1), 16, true)))
-        .concat([pad((mod.ms / fastest).toFixed(1) + 'x', 15, true), pad(split.join('/'), 16, true),
+      rows.push([pad(w.key, 11), pad(count, 8, true), pad(mod.ms.toFixed(1), 12, true)]
+        .concat(libNames.map((n) => pad(libTimes[n].toFixed(1), 15, true)))
+        .concat([pad((mod.ms / fastest).toFixed(2), 6, true), pad(mod.ms / fastest <= 0.5 ? ' met' : ' MISSED', 8),
+          pad(rerun.ms.toFixed(1), 9, true), pad((rerun.ms / fastest).toFixed(2), 6, true),
+          pad(rerun.ms / fastest <= 0.35 ? ' met' : ' MISSED', 9), pad(split.join('/'), 14, true),
           '  ' + notes.join('; ')]));
     }
   }
 
   console.log('');
-  console.log('module ms: SetData + Compile + Run + JSON.parse (split in set/run/parse);' +
-    ' library ms: columns from the bar objects + compute + JSON.stringify + JSON.parse');
+  console.log('pipeline: new object + SetData + Compile + SetPeriod + Run + JSON.parse (split in set/run/parse);' +
+    ' rerun: Run + JSON.parse with the bars set; library ms: columns from the bar objects + compute +' +
+    ' JSON.stringify + JSON.parse; ratios against the faster library');
   console.log(header.join(' '));
   for (const r of rows) console.log(r.join(' '));
 
   const memCount = Math.max(...opts.bars);
-  const mem = memoryPerBar(memCount);
+  const mem = child(`--memory=${memCount}`);
   console.log('');
   console.log(`memory held per bar after SetData (${memCount} bars, fresh process): module ${mem.module.toFixed(0)} bytes` +
-    ` (RSS growth: the binding's rows and the compiler's copy); library columns o,h,l,c,v ${mem.columns.toFixed(0)} bytes (JS heap growth)`);
+    ` (${mem.module <= 64 ? 'met' : 'MISSED'}, <=64; RSS growth: the one bar store);` +
+    ` library columns o,h,l,c,v ${mem.columns.toFixed(0)} bytes (JS heap growth)`);
+  const stream = child(`--stream=${memCount}`);
+  const us = (s) => `median ${s.median.toFixed(2)} us (${s.median <= 5 ? 'met' : 'MISSED'}, <=5), p99 ${s.p99.toFixed(2)} us, max ${s.max.toFixed(1)} us`;
+  console.log(`with ${memCount} bars held (fresh process, 2000 calls each): AppendData of one bar ${us(stream.append)};` +
+    ` ReplaceLastData ${us(stream.replace)}`);
 
   if (failures.length) {
     console.log('');

@@ -1,6 +1,6 @@
 // Times SetData, Compile and Run of a five-output formula from JavaScript over
 // 5,000, 100,000 and 1,000,000 bars, and the memory the process holds per
-// bar once the rows are in (the binding's rows and the compiler's copy).
+// bar once the bars are in (the one bar store the compiler and the binding share).
 //
 //   npm run bench            (node --expose-gc bench/node_bench.js)
 'use strict';

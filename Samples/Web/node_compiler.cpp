@@ -7,17 +7,68 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
-#include <iterator>
 #include <limits>
 #include <utility>
 
 #include "compiler/compiler.h"
+#include "util/util.h"
 
 namespace {
 
-constexpr int kBarFieldCount = 6;
-// Property names and row keys, in the order the properties are read.
-constexpr char const* kBarFields[kBarFieldCount] = {"c", "o", "h", "l", "t", "v"};
+constexpr int kBarFieldCount = BarStore::kFieldCount;
+
+// Bars read per call of the reader: its columns stay in the caches, and a
+// million bars need no buffer of their size beside the store.
+constexpr std::size_t kChunkBars = 16384;
+
+// Reads the bars in JavaScript, where property reads run at the engine's
+// full speed: from bar `start` on, at most a chunk of them (the columns
+// buffer `d` holds one column of d.length / 6 values per field), numbers
+// go straight into the buffer, any other value is turned into its text
+// (the engine's own conversion, which runs toString and throws for a
+// Symbol) and left for the native side to read. Compiled once by the
+// module, with the built-ins it uses taken at that time, so that a caller
+// who replaces them changes nothing. Gives [count, positions, texts]:
+// texts[k] belongs to bar start + positions[k] / 6, field positions[k] % 6,
+// fields in the order c o h l t v.
+constexpr char kReaderSource[] = R"js(
+'use strict';
+(() => {
+  const ToObject = Object;
+  const Type = TypeError;
+  const EXPECTED = ': expected an object with properties c, o, h, l, t, v';
+  return function readBars(bars, one, d, start) {
+    const size = d.length / 6;
+    const s1 = size, s2 = 2 * size, s3 = 3 * size, s4 = 4 * size, s5 = 5 * size;
+    const end = start + size;
+    const positions = [];
+    const texts = [];
+    let n = 0;
+    let j = 0;
+    // The length is read again before every element: a getter may change it.
+    for (let i = start; i < end && (one ? i < 1 : i < bars.length); i++, j++) {
+      const value = one ? bars : bars[i];
+      if (value === undefined || value === null) {
+        throw new Type((one ? 'bar' : 'bar ' + i) + (value === null ? ' is null' : ' is undefined') + EXPECTED);
+      }
+      const bar = typeof value === 'object' || typeof value === 'function' ? value : ToObject(value);
+      // Six reads, then six conversions, each in the order c o h l t v.
+      const vc = bar.c, vo = bar.o, vh = bar.h, vl = bar.l, vt = bar.t, vv = bar.v;
+      const at = j * 6;
+      if (typeof vc === 'number') d[j] = vc + 0; else { positions[n] = at; texts[n++] = `${vc}`; }
+      if (typeof vo === 'number') d[s1 + j] = vo + 0; else { positions[n] = at + 1; texts[n++] = `${vo}`; }
+      if (typeof vh === 'number') d[s2 + j] = vh + 0; else { positions[n] = at + 2; texts[n++] = `${vh}`; }
+      if (typeof vl === 'number') d[s3 + j] = vl + 0; else { positions[n] = at + 3; texts[n++] = `${vl}`; }
+      if (typeof vt === 'number') d[s4 + j] = vt + 0; else { positions[n] = at + 4; texts[n++] = `${vt}`; }
+      if (typeof vv === 'number') d[s5 + j] = vv + 0; else { positions[n] = at + 5; texts[n++] = `${vv}`; }
+    }
+    return [j, positions, texts];
+  };
+})()
+)js";
+
+// The compiled reader; made by Init.
+v8::Persistent<v8::Function> reader;
 
 void ThrowTypeError(v8::Isolate* isolate, std::string const& message) {
     v8::Local<v8::String> text;
@@ -50,13 +101,15 @@ void Guarded(v8::Isolate* isolate, Body&& body) {
     }
 }
 
-bool MakeFieldNames(v8::Isolate* isolate, v8::Local<v8::String> (&names)[kBarFieldCount]) {
-    for (int i = 0; i < kBarFieldCount; ++i) {
-        if (!v8::String::NewFromUtf8(isolate, kBarFields[i], v8::NewStringType::kInternalized)
-                 .ToLocal(&names[i])) {
-            return false;
-        }
+bool CompileReader(v8::Isolate* isolate, v8::Local<v8::Context> context) {
+    v8::Local<v8::String> source = v8::String::NewFromUtf8Literal(isolate, kReaderSource);
+    v8::Local<v8::Script> script;
+    v8::Local<v8::Value> made;
+    if (!v8::Script::Compile(context, source).ToLocal(&script) ||
+        !script->Run(context).ToLocal(&made) || !made->IsFunction()) {
+        return false;
     }
+    reader.Reset(isolate, made.As<v8::Function>());
     return true;
 }
 
@@ -69,35 +122,100 @@ std::string BarText(v8::Isolate* isolate, v8::Local<v8::String> text) {
     return std::string(begin, std::find(begin, end, '\0'));
 }
 
-// `index` is the bar's place in its array, for the error message; -1 for a
-// bar passed on its own.
-std::optional<BarRow> ConvertBar(v8::Isolate* isolate, v8::Local<v8::Context> context,
-                                 v8::Local<v8::String> const (&names)[kBarFieldCount],
-                                 v8::Local<v8::Value> value, std::int64_t index) {
-    if (value->IsNullOrUndefined()) {
-        std::string const label = index < 0 ? "bar" : "bar " + std::to_string(index);
-        ThrowTypeError(isolate, label + (value->IsNull() ? " is null" : " is undefined") +
-                                    ": expected an object with properties c, o, h, l, t, v");
+// A count or place the reader gave: a whole number from 0 to `most`.
+bool ReadCount(v8::Local<v8::Value> value, double most, std::size_t& count) {
+    if (!value->IsNumber()) return false;
+    double const number = value.As<v8::Number>()->Value();
+    if (!(number >= 0.0 && number <= most) || number != std::floor(number)) return false;
+    count = static_cast<std::size_t>(number);
+    return true;
+}
+
+// Adds one chunk of the reader's result to `bars`: the columns as they
+// are, then every text read as a number, an empty time text marking a bar
+// without a time. False, with an exception pending, when the result is not
+// what the reader gives.
+bool AddChunk(v8::Isolate* isolate, v8::Local<v8::Context> context, v8::Local<v8::Value> result,
+              double const* data, std::size_t chunk, BarStore& bars, std::size_t& count) {
+    auto const broken = [&]() {
+        ThrowError(isolate, "the bar reader gave no bars");
+        return false;
+    };
+    if (!result->IsArray()) return broken();
+    v8::Local<v8::Array> parts = result.As<v8::Array>();
+    v8::Local<v8::Value> part[3];
+    for (std::uint32_t k = 0; k < 3; ++k) {
+        if (!parts->Get(context, k).ToLocal(&part[k])) return false;
+    }
+    if (!ReadCount(part[0], static_cast<double>(chunk), count)) return broken();
+    if (count == 0) return true;
+    if (!part[1]->IsArray() || !part[2]->IsArray()) return broken();
+    v8::Local<v8::Array> positions = part[1].As<v8::Array>();
+    v8::Local<v8::Array> texts = part[2].As<v8::Array>();
+
+    std::size_t const first = bars.size();
+    double const* columns[kBarFieldCount];
+    for (int f = 0; f < kBarFieldCount; ++f) {
+        columns[f] = data + static_cast<std::size_t>(f) * chunk;
+    }
+    bars.AppendColumns(columns, count);
+    std::uint32_t const pending = std::min(positions->Length(), texts->Length());
+    double const last = static_cast<double>(count) * kBarFieldCount - 1;
+    for (std::uint32_t k = 0; k < pending; ++k) {
+        v8::HandleScope scope(isolate);
+        v8::Local<v8::Value> position;
+        v8::Local<v8::Value> text;
+        if (!positions->Get(context, k).ToLocal(&position) ||
+            !texts->Get(context, k).ToLocal(&text)) {
+            return false;
+        }
+        std::size_t place = 0;
+        if (!ReadCount(position, last, place) || !text->IsString()) return broken();
+        std::size_t const index = first + place / kBarFieldCount;
+        auto const field = static_cast<BarStore::Field>(place % kBarFieldCount);
+        std::string const utf8 = BarText(isolate, text.As<v8::String>());
+        bars.SetValue(field, index, Util::StringToDouble(utf8));
+        if (field == BarStore::kTime) bars.SetHasTime(index, !utf8.empty());
+    }
+    return true;
+}
+
+// `bars` is one bar object (`one`) or an array of them.
+std::optional<BarStore> ReadBars(v8::Isolate* isolate, v8::Local<v8::Value> bars, bool one) {
+    v8::HandleScope outer(isolate);
+    v8::Local<v8::Context> context = isolate->GetCurrentContext();
+    if (reader.IsEmpty()) {
+        ThrowError(isolate, "the bar reader is not compiled");
         return std::nullopt;
     }
-    v8::Local<v8::Object> object;
-    if (!value->ToObject(context).ToLocal(&object)) return std::nullopt;
+    std::size_t const length = one ? 1 : bars.As<v8::Array>()->Length();
+    std::size_t const chunk = std::max<std::size_t>(1, std::min(length, kChunkBars));
+    v8::Local<v8::ArrayBuffer> buffer =
+        v8::ArrayBuffer::New(isolate, chunk * kBarFieldCount * sizeof(double));
+    v8::Local<v8::Float64Array> columns = v8::Float64Array::New(buffer, 0, chunk * kBarFieldCount);
+    double const* data = static_cast<double const*>(buffer->Data());
 
-    // All six reads come before the six text conversions, so getters and
-    // toString methods run in that order.
-    v8::Local<v8::Value> fields[kBarFieldCount];
-    for (int i = 0; i < kBarFieldCount; ++i) {
-        if (!object->Get(context, names[i]).ToLocal(&fields[i])) return std::nullopt;
+    BarStore read;
+    // Room for what the array holds now, and a little more, so that bars
+    // appended one by one later do not start with moving them all; a huge
+    // length of holes is not believed.
+    std::size_t const expected = std::min<std::size_t>(length, std::size_t{1} << 24);
+    read.reserve(expected + expected / 16);
+    v8::Local<v8::Function> read_chunk = v8::Local<v8::Function>::New(isolate, reader);
+    for (std::size_t start = 0;;) {
+        v8::HandleScope scope(isolate);
+        v8::Local<v8::Value> argv[4] = {bars, v8::Boolean::New(isolate, one), columns,
+                                        v8::Number::New(isolate, static_cast<double>(start))};
+        v8::Local<v8::Value> result;
+        if (!read_chunk->Call(context, v8::Undefined(isolate), 4, argv).ToLocal(&result)) {
+            return std::nullopt;
+        }
+        std::size_t count = 0;
+        if (!AddChunk(isolate, context, result, data, chunk, read, count)) return std::nullopt;
+        start += count;
+        if (one || count < chunk) break;
     }
-    v8::Local<v8::String> texts[kBarFieldCount];
-    for (int i = 0; i < kBarFieldCount; ++i) {
-        if (!fields[i]->ToString(context).ToLocal(&texts[i])) return std::nullopt;
-    }
-    BarRow row;
-    for (int i = 0; i < kBarFieldCount; ++i) {
-        row.emplace(kBarFields[i], BarText(isolate, texts[i]));
-    }
-    return row;
+    return read;
 }
 
 // Saturates to the 64-bit range first (NaN reads as 0), then keeps the low
@@ -119,13 +237,40 @@ int PeriodMinutes(double minutes) {
     return static_cast<int>(static_cast<std::int64_t>(low) - (std::int64_t{1} << 32));
 }
 
-void ReturnText(v8::FunctionCallbackInfo<v8::Value> const& args, std::string const& text) {
+// Owns a result text that the engine reads in place.
+class ExternalText : public v8::String::ExternalOneByteStringResource {
+public:
+    explicit ExternalText(std::string text) : text_(std::move(text)) {}
+    char const* data() const override { return text_.data(); }
+    std::size_t length() const override { return text_.size(); }
+
+private:
+    std::string text_;
+};
+
+bool IsAscii(std::string const& text) {
+    unsigned char any = 0;
+    for (char c : text) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+void ReturnText(v8::FunctionCallbackInfo<v8::Value> const& args, std::string text) {
     v8::Isolate* isolate = args.GetIsolate();
     v8::Local<v8::String> result;
-    if (text.size() > static_cast<std::size_t>(v8::String::kMaxLength) ||
-        !v8::String::NewFromUtf8(isolate, text.data(), v8::NewStringType::kNormal,
-                                 static_cast<int>(text.size()))
-             .ToLocal(&result)) {
+    bool made = false;
+    if (text.size() > static_cast<std::size_t>(v8::String::kMaxLength)) {
+        // too long for any string
+    } else if (text.size() >= 4096 && IsAscii(text)) {
+        // A long ASCII text is handed over as it is, without a copy.
+        auto resource = std::make_unique<ExternalText>(std::move(text));
+        made = v8::String::NewExternalOneByte(isolate, resource.get()).ToLocal(&result);
+        if (made) resource.release();  // the engine owns it now
+    } else {
+        made = v8::String::NewFromUtf8(isolate, text.data(), v8::NewStringType::kNormal,
+                                       static_cast<int>(text.size()))
+                   .ToLocal(&result);
+    }
+    if (!made) {
         isolate->ThrowException(v8::Exception::RangeError(
             v8::String::NewFromUtf8Literal(isolate, "result text is longer than the longest string")));
         return;
@@ -145,8 +290,8 @@ NodeCompiler* Self(v8::FunctionCallbackInfo<v8::Value> const& args) {
     return node::ObjectWrap::Unwrap<NodeCompiler>(holder);
 }
 
-std::optional<BarRows> RowsArgument(v8::FunctionCallbackInfo<v8::Value> const& args,
-                                   char const* method) {
+std::optional<BarStore> BarsArgument(v8::FunctionCallbackInfo<v8::Value> const& args,
+                                     char const* method) {
     if (!args[0]->IsArray()) {
         ThrowTypeError(args.GetIsolate(),
                        std::string(method) + ": bars must be an array of bar objects");
@@ -157,28 +302,12 @@ std::optional<BarRows> RowsArgument(v8::FunctionCallbackInfo<v8::Value> const& a
 
 }  // namespace
 
-std::optional<BarRow> CovertMapFromLocalValue(v8::Local<v8::Value> value, v8::Isolate* isolate) {
-    v8::Local<v8::String> names[kBarFieldCount];
-    if (!MakeFieldNames(isolate, names)) return std::nullopt;
-    return ConvertBar(isolate, isolate->GetCurrentContext(), names, value, -1);
+std::optional<BarStore> CovertMapFromLocalValue(v8::Local<v8::Value> value, v8::Isolate* isolate) {
+    return ReadBars(isolate, value, true);
 }
 
-std::optional<BarRows> CovertVectorFromLocalArray(v8::Local<v8::Array> array, v8::Isolate* isolate) {
-    v8::Local<v8::Context> context = isolate->GetCurrentContext();
-    v8::Local<v8::String> names[kBarFieldCount];
-    if (!MakeFieldNames(isolate, names)) return std::nullopt;
-
-    BarRows rows;
-    // The length is read again before every element: a getter may change it.
-    for (std::uint32_t i = 0; i < array->Length(); ++i) {
-        v8::HandleScope scope(isolate);  // one bar's handles at a time
-        v8::Local<v8::Value> element;
-        if (!array->Get(context, i).ToLocal(&element)) return std::nullopt;
-        std::optional<BarRow> row = ConvertBar(isolate, context, names, element, i);
-        if (!row) return std::nullopt;
-        rows.push_back(std::move(*row));
-    }
-    return rows;
+std::optional<BarStore> CovertVectorFromLocalArray(v8::Local<v8::Array> array, v8::Isolate* isolate) {
+    return ReadBars(isolate, array, false);
 }
 
 v8::Persistent<v8::Function> NodeCompiler::constructor;
@@ -195,12 +324,13 @@ NodeCompiler::~NodeCompiler() {
 }
 
 void NodeCompiler::ReportMemory() {
-    // Roughly what one row costs: six map nodes with their short texts.
-    constexpr std::int64_t kRowBytes =
-        sizeof(BarRow) + kBarFieldCount * (sizeof(BarRow::value_type) + 4 * sizeof(void*));
-    // The rows are held twice: here and in the compiler.
-    std::int64_t const held = 2 * static_cast<std::int64_t>(data_.size()) * kRowBytes;
-    isolate_->AdjustAmountOfExternalAllocatedMemory(held - reported_bytes_);
+    std::int64_t const held =
+        static_cast<std::int64_t>(compiler_->Bars().size() * BarStore::kBytesPerBar);
+    // Told in steps of a megabyte: a bar per tick must not make the engine
+    // weigh a collection on every call.
+    std::int64_t const change = held - reported_bytes_;
+    if (change < (std::int64_t{1} << 20) && change > -(std::int64_t{1} << 20) && held != 0) return;
+    isolate_->AdjustAmountOfExternalAllocatedMemory(change);
     reported_bytes_ = held;
 }
 
@@ -221,6 +351,7 @@ void NodeCompiler::Init(v8::Local<v8::Object> exports) {
 
     v8::Local<v8::Function> function;
     if (!tpl->GetFunction(context).ToLocal(&function)) return;
+    if (!CompileReader(isolate, context)) return;
     constructor.Reset(isolate, function);
     exports->Set(context, v8::String::NewFromUtf8Literal(isolate, "NodeCompiler"), function)
         .FromMaybe(false);
@@ -277,9 +408,9 @@ void NodeCompiler::SetData(v8::FunctionCallbackInfo<v8::Value> const& args) {
     NodeCompiler* self = Self(args);
     if (self == nullptr) return;
     Guarded(args.GetIsolate(), [&] {
-        std::optional<BarRows> rows = RowsArgument(args, "SetData");
-        if (!rows) return;
-        self->_SetData(std::move(*rows));
+        std::optional<BarStore> bars = BarsArgument(args, "SetData");
+        if (!bars) return;
+        self->_SetData(std::move(*bars));
     });
 }
 
@@ -287,11 +418,11 @@ void NodeCompiler::AppendData(v8::FunctionCallbackInfo<v8::Value> const& args) {
     NodeCompiler* self = Self(args);
     if (self == nullptr) return;
     Guarded(args.GetIsolate(), [&] {
-        std::optional<BarRows> rows = RowsArgument(args, "AppendData");
-        if (!rows) return;
-        // Only the value true itself puts the rows in front.
+        std::optional<BarStore> bars = BarsArgument(args, "AppendData");
+        if (!bars) return;
+        // Only the value true itself puts the bars in front.
         bool const front = args[1]->IsTrue();
-        self->_AppendData(std::move(*rows), front);
+        self->_AppendData(*bars, front);
     });
 }
 
@@ -299,9 +430,9 @@ void NodeCompiler::ReplaceLastData(v8::FunctionCallbackInfo<v8::Value> const& ar
     NodeCompiler* self = Self(args);
     if (self == nullptr) return;
     Guarded(args.GetIsolate(), [&] {
-        std::optional<BarRow> row = CovertMapFromLocalValue(args[0], args.GetIsolate());
-        if (!row) return;
-        self->_ReplaceLastData(std::move(*row));
+        std::optional<BarStore> bar = CovertMapFromLocalValue(args[0], args.GetIsolate());
+        if (!bar) return;
+        self->_ReplaceLastData(*bar);
     });
 }
 
@@ -324,29 +455,21 @@ void NodeCompiler::Run(v8::FunctionCallbackInfo<v8::Value> const& args) {
 
 std::string NodeCompiler::_Compile() { return compiler_->Compile(); }
 
-void NodeCompiler::_SetData(BarRows rows) {
-    compiler_->Data(rows);
-    data_.swap(rows);
+void NodeCompiler::_SetData(BarStore bars) {
+    compiler_->Bars() = std::move(bars);
     ReportMemory();
 }
 
-void NodeCompiler::_AppendData(BarRows rows, bool front) {
-    // Reserving first means a failed allocation leaves data_ as it was.
-    data_.reserve(data_.size() + rows.size());
-    auto const at = front ? data_.begin() : data_.end();
-    data_.insert(at, std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
-    compiler_->Data(data_);
+// The store either takes all the bars or, when memory runs out, stays as
+// it was.
+void NodeCompiler::_AppendData(BarStore const& bars, bool front) {
+    compiler_->Bars().Append(bars, front);
     ReportMemory();
 }
 
-void NodeCompiler::_ReplaceLastData(BarRow row) {
-    // With no rows the bar becomes the only row.
-    if (data_.empty()) {
-        data_.push_back(std::move(row));
-    } else {
-        data_.back() = std::move(row);
-    }
-    compiler_->Data(data_);
+void NodeCompiler::_ReplaceLastData(BarStore const& bar) {
+    // With no bars the bar becomes the only one.
+    compiler_->Bars().ReplaceLast(bar);
     ReportMemory();
 }
 

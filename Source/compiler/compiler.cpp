@@ -14,22 +14,22 @@
 
 namespace {
 
-// Lends the compiler's rows to the environment for one run and takes them
-// back on every way out, so a run copies no rows.
-class RowsLoan {
+// Lends the compiler's bars to the environment for one run and takes them
+// back on every way out, so a run copies no bars.
+class BarsLoan {
 public:
-    RowsLoan(Environment::Rows& owner, Environment::Rows& borrower)
+    BarsLoan(BarStore& owner, BarStore& borrower)
         : owner_(owner), borrower_(borrower) {}
-    ~RowsLoan() {
+    ~BarsLoan() {
         owner_ = std::move(borrower_);
         borrower_.clear();
     }
-    RowsLoan(RowsLoan const&) = delete;
-    RowsLoan& operator=(RowsLoan const&) = delete;
+    BarsLoan(BarsLoan const&) = delete;
+    BarsLoan& operator=(BarsLoan const&) = delete;
 
 private:
-    Environment::Rows& owner_;
-    Environment::Rows& borrower_;
+    BarStore& owner_;
+    BarStore& borrower_;
 };
 
 }  // namespace
@@ -40,7 +40,10 @@ Compiler::Compiler(std::string source)
 
 Compiler::~Compiler() = default;
 
-void Compiler::Data(std::vector<std::map<std::string, std::string>> const& rows) { data_ = rows; }
+void Compiler::Data(std::vector<std::map<std::string, std::string>> const& rows) {
+    BarStore bars(rows);
+    data_ = std::move(bars);
+}
 
 void Compiler::Period(std::uint64_t period) {
     if (evaluator_) {
@@ -89,10 +92,16 @@ std::string Compiler::Run() {
     }
     try {
         Environment& environment = evaluator_->GetEnvironment();
-        RowsLoan loan(data_, environment.rows);
+        BarsLoan loan(data_, environment.rows);
         Result result = evaluator_->Evaluate(root_, std::move(data_));
         environment.Reset();
+        // Room for the usual width of a value, so a long text grows rarely.
+        std::size_t values = 0;
+        for (VarModel const& var : result.out_vars) {
+            values += var.datas.size();
+        }
         std::string text;
+        text.reserve(256 + 14 * values);
         result.AppendJson(text);
         return text;
     } catch (Exception const& error) {

@@ -1,5 +1,5 @@
-// The one entry point of the formula compiler: keeps a formula text, its bar
-// rows, the last tree that passed the check and the evaluator that runs it.
+// The one entry point of the formula compiler: keeps a formula text, its
+// bars, the last tree that passed the check and the evaluator that runs it.
 // Compile and Run never let an Exception out: they return its JSON text.
 #ifndef FORMULA_COMPILER_COMPILER_H
 #define FORMULA_COMPILER_COMPILER_H
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "compiler/ast_node.h"
+#include "compiler/bar_store.h"
 #include "compiler/evaluator.h"
 
 class Compiler {
@@ -20,8 +21,13 @@ public:
     Compiler(Compiler const&) = delete;
     Compiler& operator=(Compiler const&) = delete;
 
-    // Replaces the bar rows by a copy of `rows`; allowed at any time.
+    // Replaces the bars by those of the text rows, read once here; allowed
+    // at any time. When memory runs out the bars stay as they were.
     void Data(std::vector<std::map<std::string, std::string>> const& rows);
+    // The bars themselves, for a caller that fills them without texts. They
+    // take effect at the next Run.
+    BarStore& Bars() { return data_; }
+    BarStore const& Bars() const { return data_; }
     // Bar period in minutes, stored in the evaluator's environment. A later
     // compilation starts again from 0. Ignored before a successful Compile.
     void Period(std::uint64_t period);
@@ -35,7 +41,7 @@ public:
     void SetDebug(bool debug);
 
 private:
-    std::vector<std::map<std::string, std::string>> data_;
+    BarStore data_;
     std::string source_;
     std::shared_ptr<AstNode> root_;
     std::unique_ptr<Evaluator> evaluator_;

@@ -1,5 +1,5 @@
-// The context every built-in function receives beside its arguments: the bar
-// rows of the current run, the bar period and the variables assigned so far.
+// The context every built-in function receives beside its arguments: the bars
+// of the current run, the bar period and the variables assigned so far.
 // Only the evaluator writes it; functions only read it.
 #ifndef FORMULA_COMPILER_ENVIRONMENT_H
 #define FORMULA_COMPILER_ENVIRONMENT_H
@@ -9,18 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "compiler/bar_store.h"
 #include "compiler/data_ext.h"
 
 struct Environment {
-    using Row = std::map<std::string, std::string>;
-    using Rows = std::vector<Row>;
+    // Bars as texts, the form C++ callers hand to the compiler.
+    using Row = BarStore::Row;
+    using Rows = BarStore::Rows;
 
-    // Does nothing: the compiler calls it after every run, and rows, period
-    // and variables are all meant to survive until the next compilation.
+    // Does nothing: the compiler calls it after every run. The period and
+    // the variables stay until the next compilation; the bars are only lent
+    // for the run and go back to the compiler when it ends.
     void Reset();
 
-    // The bar rows of the run in progress, oldest first.
-    Rows rows;
+    // The bars of the run in progress, oldest first; read them through
+    // StrategyUtil.
+    BarStore rows;
     // Minutes per bar; 0 until the compiler stores one.
     std::uint64_t period = 0;
     // Every variable assigned so far, kept from one run to the next.

@@ -125,8 +125,8 @@ DataExt Binary(Evaluator& evaluator, std::shared_ptr<AstNode> const& node,
 
 Evaluator::Evaluator() : table_(Table::Instance()), environment_() {}
 
-Result Evaluator::Evaluate(std::shared_ptr<AstNode> const& root, Environment::Rows rows) {
-    environment_.rows = std::move(rows);
+Result Evaluator::Evaluate(std::shared_ptr<AstNode> const& root, BarStore bars) {
+    environment_.rows = std::move(bars);
     Result result;
     if (!root) {
         return result;

@@ -1,4 +1,4 @@
-// Walks a checked syntax tree over the bar rows: statements store variables
+// Walks a checked syntax tree over the bars: statements store variables
 // and collect outputs; expressions evaluate operators here and hand every
 // function call to its Strategy. Recursion follows the tree, whose depth the
 // parser bounds.
@@ -19,10 +19,10 @@ public:
     // Period 0, no rows, no variables.
     Evaluator();
 
-    // Runs every statement of a checked Root over `rows` (moved into the
+    // Runs every statement of a checked Root over `bars` (moved into the
     // environment). Exceptions of the expression level pass through; the
     // variables stored before them stay.
-    Result Evaluate(std::shared_ptr<AstNode> const& root, Environment::Rows rows);
+    Result Evaluate(std::shared_ptr<AstNode> const& root, BarStore bars);
 
     // The value of one expression node.
     DataExt Evaluate(std::shared_ptr<AstNode> const& node);
@@ -37,7 +37,7 @@ public:
     DataExt Equal(std::shared_ptr<AstNode> const& node);
     DataExt And(std::shared_ptr<AstNode> const& node);
     DataExt Or(std::shared_ptr<AstNode> const& node);
-    // DRAWNULL and NULL: one no-value marker per row.
+    // DRAWNULL and NULL: one no-value marker per bar.
     DataExt Static(std::shared_ptr<AstNode> const& node);
 
     Environment& GetEnvironment() { return environment_; }

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -159,7 +160,57 @@ std::string Util::DoubleToString(double value, int decimals) {
     return out;
 }
 
+namespace {
+
+// Six decimals the quick way: value * 10^6 rounded to a whole number, taken
+// only where that rounding cannot go the other way than the exact decimal
+// expansion would (not within 0.001 of a half, where the product's own
+// rounding error could matter); everything else takes the exact path.
+bool AppendSixDecimals(std::string& out, double value) {
+    double const scaled = std::fabs(value * 1e6);
+    // Below 2^42 the product is off by at most 2^-11 from its exact value.
+    if (!(scaled < 4398046511104.0)) {
+        return false;
+    }
+    auto digits = static_cast<std::uint64_t>(scaled);
+    double const fraction = scaled - static_cast<double>(digits);  // exact
+    if (fraction > 0.499 && fraction < 0.501) {
+        return false;
+    }
+    digits += fraction > 0.5 ? 1 : 0;
+    static char const kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char buffer[24];
+    char* p = buffer + sizeof(buffer);
+    std::uint64_t whole = digits / 1000000;
+    auto fraction_digits = static_cast<unsigned>(digits - whole * 1000000);
+    for (int k = 0; k < 3; ++k) {
+        unsigned const pair = fraction_digits % 100;
+        fraction_digits /= 100;
+        p -= 2;
+        p[0] = kPairs[2 * pair];
+        p[1] = kPairs[2 * pair + 1];
+    }
+    *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (std::signbit(value)) {
+        *--p = '-';
+    }
+    out.append(p, static_cast<std::size_t>(buffer + sizeof(buffer) - p));
+    return true;
+}
+
+}  // namespace
+
 void Util::AppendFixed(std::string& out, double value, int decimals) {
+    if (decimals == 6 && AppendSixDecimals(out, value)) {
+        return;
+    }
     // Enough for 309 integer digits, the sign, the point and the decimals.
     constexpr int kMaxDecimals = 1074;
     if (decimals < 0) {

@@ -80,7 +80,7 @@ TEST(StrategyUtilTest, PriceReaders) {
 TEST(MarketStrategyTest, SeriesOfEveryRow) {
     Environment env;
     env.rows = SampleRows();
-    Environment::Rows const before = env.rows;
+    BarStore const before = env.rows;
     struct Case {
         const char* name;
         std::vector<double> values;

@@ -20,7 +20,7 @@ double MoveStop(double stop, double factor, double toward) {
 
 }  // namespace
 
-std::vector<double> RunSar(Environment::Rows const& rows, std::uint64_t n, std::uint64_t step,
+std::vector<double> RunSar(BarStore const& rows, std::uint64_t n, std::uint64_t step,
                            std::uint64_t max, SarOutput output) {
     std::vector<double> out;
     std::uint64_t const count = rows.size();
@@ -109,7 +109,7 @@ std::vector<double> RunSar(Environment::Rows const& rows, std::uint64_t n, std::
     return out;
 }
 
-DataExt Sar(Environment::Rows const& rows, std::uint64_t n, std::uint64_t step, std::uint64_t max) {
+DataExt Sar(BarStore const& rows, std::uint64_t n, std::uint64_t step, std::uint64_t max) {
     return DataExt(RunSar(rows, n, step, max, SarOutput::kStop));
 }
 

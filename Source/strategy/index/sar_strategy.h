@@ -15,12 +15,12 @@ public:
 
 // Empty with no more rows than n; else the marker for bars 0..n-1, then the
 // stop (0 at every later bar when n is 0 or the step exceeds the ceiling).
-DataExt Sar(Environment::Rows const& rows, std::uint64_t n, std::uint64_t step, std::uint64_t max);
+DataExt Sar(BarStore const& rows, std::uint64_t n, std::uint64_t step, std::uint64_t max);
 
 // The engine SAR and SARTURN share; they differ only in what a bar from n on
 // gives: the stop, or the turn (1 rising, -1 falling, 0 none).
 enum class SarOutput { kStop, kTurn };
-std::vector<double> RunSar(Environment::Rows const& rows, std::uint64_t n, std::uint64_t step,
+std::vector<double> RunSar(BarStore const& rows, std::uint64_t n, std::uint64_t step,
                            std::uint64_t max, SarOutput output);
 
 #endif

@@ -5,7 +5,7 @@
 
 using R = StrategyRules;
 
-DataExt SarTurn(Environment::Rows const& rows, std::uint64_t n, std::uint64_t step, std::uint64_t max) {
+DataExt SarTurn(BarStore const& rows, std::uint64_t n, std::uint64_t step, std::uint64_t max) {
     return DataExt(RunSar(rows, n, step, max, SarOutput::kTurn));
 }
 

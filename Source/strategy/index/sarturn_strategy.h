@@ -13,6 +13,6 @@ public:
 };
 
 // Empty with no more rows than n; else the marker for bars 0..n-1, then the turns.
-DataExt SarTurn(Environment::Rows const& rows, std::uint64_t n, std::uint64_t step, std::uint64_t max);
+DataExt SarTurn(BarStore const& rows, std::uint64_t n, std::uint64_t step, std::uint64_t max);
 
 #endif

@@ -10,7 +10,7 @@ double CloseItem(Environment::Row const& row) {
     return StrategyUtil::Field(row, kShort, kLong);
 }
 
-DataExt Close(Environment::Rows const& rows) { return DataExt(StrategyUtil::Column(rows, CloseItem)); }
+DataExt Close(BarStore const& bars) { return DataExt(bars.Column(BarStore::kClose)); }
 
 DataExt CloseStrategy::Exec(std::vector<DataExt>, Environment& env, std::shared_ptr<AstNode>) {
     return Close(env.rows);

@@ -11,7 +11,7 @@ public:
 
 // One row's close price; 0.0 when absent, empty or not a number.
 double CloseItem(Environment::Row const& row);
-// One element per row, never the no-value marker.
-DataExt Close(Environment::Rows const& rows);
+// One element per bar, never the no-value marker.
+DataExt Close(BarStore const& bars);
 
 #endif

@@ -10,7 +10,7 @@ double HighItem(Environment::Row const& row) {
     return StrategyUtil::Field(row, kShort, kLong);
 }
 
-DataExt High(Environment::Rows const& rows) { return DataExt(StrategyUtil::Column(rows, HighItem)); }
+DataExt High(BarStore const& bars) { return DataExt(bars.Column(BarStore::kHigh)); }
 
 DataExt HighStrategy::Exec(std::vector<DataExt>, Environment& env, std::shared_ptr<AstNode>) {
     return High(env.rows);

@@ -11,7 +11,7 @@ public:
 
 // One row's high price; 0.0 when absent, empty or not a number.
 double HighItem(Environment::Row const& row);
-// One element per row, never the no-value marker.
-DataExt High(Environment::Rows const& rows);
+// One element per bar, never the no-value marker.
+DataExt High(BarStore const& bars);
 
 #endif

@@ -10,7 +10,7 @@ double LowItem(Environment::Row const& row) {
     return StrategyUtil::Field(row, kShort, kLong);
 }
 
-DataExt Low(Environment::Rows const& rows) { return DataExt(StrategyUtil::Column(rows, LowItem)); }
+DataExt Low(BarStore const& bars) { return DataExt(bars.Column(BarStore::kLow)); }
 
 DataExt LowStrategy::Exec(std::vector<DataExt>, Environment& env, std::shared_ptr<AstNode>) {
     return Low(env.rows);

@@ -11,7 +11,7 @@ public:
 
 // One row's low price; 0.0 when absent, empty or not a number.
 double LowItem(Environment::Row const& row);
-// One element per row, never the no-value marker.
-DataExt Low(Environment::Rows const& rows);
+// One element per bar, never the no-value marker.
+DataExt Low(BarStore const& bars);
 
 #endif

@@ -10,7 +10,7 @@ double OpenItem(Environment::Row const& row) {
     return StrategyUtil::Field(row, kShort, kLong);
 }
 
-DataExt Open(Environment::Rows const& rows) { return DataExt(StrategyUtil::Column(rows, OpenItem)); }
+DataExt Open(BarStore const& bars) { return DataExt(bars.Column(BarStore::kOpen)); }
 
 DataExt OpenStrategy::Exec(std::vector<DataExt>, Environment& env, std::shared_ptr<AstNode>) {
     return Open(env.rows);

@@ -11,7 +11,7 @@ public:
 
 // One row's open price; 0.0 when absent, empty or not a number.
 double OpenItem(Environment::Row const& row);
-// One element per row, never the no-value marker.
-DataExt Open(Environment::Rows const& rows);
+// One element per bar, never the no-value marker.
+DataExt Open(BarStore const& bars);
 
 #endif

@@ -10,7 +10,7 @@ double VolumnItem(Environment::Row const& row) {
     return StrategyUtil::Field(row, kShort, kLong);
 }
 
-DataExt Volumn(Environment::Rows const& rows) { return DataExt(StrategyUtil::Column(rows, VolumnItem)); }
+DataExt Volumn(BarStore const& bars) { return DataExt(bars.Column(BarStore::kVolume)); }
 
 DataExt VolumnStrategy::Exec(std::vector<DataExt>, Environment& env, std::shared_ptr<AstNode>) {
     return Volumn(env.rows);

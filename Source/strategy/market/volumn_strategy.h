@@ -11,7 +11,7 @@ public:
 
 // One row's volume; 0.0 when absent, empty or not a number.
 double VolumnItem(Environment::Row const& row);
-// One element per row, never the no-value marker.
-DataExt Volumn(Environment::Rows const& rows);
+// One element per bar, never the no-value marker.
+DataExt Volumn(BarStore const& bars);
 
 #endif

@@ -1,74 +1,68 @@
 #include "strategy/util/strategy_util.h"
 
 #include "strategy/util/strategy_rules.h"
-#include "util/util.h"
 
 namespace {
 
-// Looked up without inserting, so the shared rows need no copy.
-std::string const* Text(StrategyUtil::Row const& row, std::string const& key) {
-    auto const found = row.find(key);
-    return found == row.end() ? nullptr : &found->second;
+double Read(BarStore const& bars, std::uint64_t index, BarStore::Field field) {
+    if (index >= bars.size()) {
+        return StrategyRules::kNoValue;
+    }
+    return bars.Value(field, static_cast<std::size_t>(index));
 }
 
-double Read(StrategyUtil::Rows const& rows, std::uint64_t index, const char* short_key,
-            const char* long_key) {
+double Read(StrategyUtil::Rows const& rows, std::uint64_t index, BarStore::Field field) {
     if (index >= rows.size()) {
         return StrategyRules::kNoValue;
     }
-    return StrategyUtil::Field(rows[static_cast<std::size_t>(index)], short_key, long_key);
+    return BarStore::FieldValue(rows[static_cast<std::size_t>(index)], field);
 }
 
 }  // namespace
 
 double StrategyUtil::Field(Row const& row, std::string const& short_key,
                            std::string const& long_key) {
-    std::string const* text = Text(row, short_key);
-    if (text == nullptr || text->empty()) {
-        text = Text(row, long_key);
-    }
-    return text == nullptr ? 0.0 : Util::StringToDouble(*text);
+    return BarStore::FieldValue(row, short_key, long_key);
 }
 
-std::vector<double> StrategyUtil::Column(Rows const& rows, double (*item)(Row const&)) {
-    std::vector<double> out;
-    out.reserve(rows.size());
-    for (Row const& row : rows) {
-        out.push_back(item(row));
-    }
-    return out;
+double StrategyUtil::Close(BarStore const& bars, std::uint64_t index) {
+    return Read(bars, index, BarStore::kClose);
+}
+
+double StrategyUtil::Open(BarStore const& bars, std::uint64_t index) {
+    return Read(bars, index, BarStore::kOpen);
+}
+
+double StrategyUtil::High(BarStore const& bars, std::uint64_t index) {
+    return Read(bars, index, BarStore::kHigh);
+}
+
+double StrategyUtil::Low(BarStore const& bars, std::uint64_t index) {
+    return Read(bars, index, BarStore::kLow);
 }
 
 double StrategyUtil::Close(Rows const& rows, std::uint64_t index) {
-    return Read(rows, index, "c", "close");
+    return Read(rows, index, BarStore::kClose);
 }
 
 double StrategyUtil::Open(Rows const& rows, std::uint64_t index) {
-    return Read(rows, index, "o", "open");
+    return Read(rows, index, BarStore::kOpen);
 }
 
 double StrategyUtil::High(Rows const& rows, std::uint64_t index) {
-    return Read(rows, index, "h", "high");
+    return Read(rows, index, BarStore::kHigh);
 }
 
 double StrategyUtil::Low(Rows const& rows, std::uint64_t index) {
-    return Read(rows, index, "l", "low");
+    return Read(rows, index, BarStore::kLow);
 }
 
 std::size_t StrategyUtil::BarCount(Environment const& env) { return env.rows.size(); }
 
 bool StrategyUtil::HasTime(Environment const& env, std::size_t index) {
-    if (index >= env.rows.size()) {
-        return false;
-    }
-    std::string const* text = Text(env.rows[index], "t");
-    return text != nullptr && !text->empty();
+    return index < env.rows.size() && env.rows.HasTime(index);
 }
 
 double StrategyUtil::TimeMs(Environment const& env, std::size_t index) {
-    if (index >= env.rows.size()) {
-        return 0.0;
-    }
-    std::string const* text = Text(env.rows[index], "t");
-    return text == nullptr ? 0.0 : Util::StringToDouble(*text);
+    return index < env.rows.size() ? env.rows.Value(BarStore::kTime, index) : 0.0;
 }
