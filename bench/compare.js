@@ -9,8 +9,9 @@
 // figure times a repeated Run and JSON.parse with the bars already set. Both
 // are ratios against the faster library in the same run. It checks that both
 // sides agree once the windows are full (within a relative 1e-9 or an
-// absolute 5e-7, the module's six written decimals, whichever is larger), and
-// measures the memory the module holds per bar and the time of one
+// absolute 5e-7, the module's six written decimals, whichever is larger;
+// where they are apart, both against a direct computation when the row has
+// one), and measures the memory the module holds per bar and the time of one
 // AppendData and one ReplaceLastData with 1,000,000 bars held, each in a
 // fresh process.
 //
@@ -146,6 +147,9 @@ const INDICATORS = [
     name: 'STDP',
     formula: 'S:STDP(C,20);',
     full: 20,
+    // Each window taken afresh (mean, then squared deviations): the value a
+    // disagreement is settled against.
+    direct: (col) => directStdp(col.c, 20),
     libs: {
       ixjb94: (lib, col) => lib.stddev(col.c, 20),
       indicatorts: (lib, col) => lib.mstd(col.c, { period: 20 }),
@@ -162,6 +166,19 @@ const INDICATORS = [
     },
   },
 ];
+
+function directStdp(x, n) {
+  const out = new Array(x.length).fill(null);
+  for (let i = n - 1; i < x.length; i++) {
+    let sum = 0;
+    for (let j = i - n + 1; j <= i; j++) sum += x[j];
+    const mean = sum / n;
+    let sq = 0;
+    for (let j = i - n + 1; j <= i; j++) sq += (x[j] - mean) * (x[j] - mean);
+    out[i] = Math.sqrt(sq / n);
+  }
+  return out;
+}
 
 // Whether the module has the function: it must compile and run without an
 // error record over a few bars.
@@ -369,8 +386,20 @@ function main() {
         w.parts.forEach((ind, k) => {
           const cmp = compare(mod.value[k], res.value[k], ind.full);
           const label = w.parts.length > 1 ? `${ind.name} ` : '';
+          // Where the two are apart, both are held to the direct value: the
+          // module's rounding and a library's own error can add up beyond the
+          // bound while each keeps within it, and a library can drift alone.
+          const direct = !cmp.ok && ind.direct ? ind.direct(columns(bars)) : null;
+          const libDrift = direct && compare(direct, res.value[k], ind.full);
+          const modDirect = direct && compare(mod.value[k], direct, ind.full);
           if (cmp.ok) {
             notes.push(`${label}${libName} ok`);
+          } else if (direct && modDirect.ok && libDrift.ok) {
+            notes.push(`${label}${libName} ok by the direct value (module ${modDirect.worst.toFixed(2)}, library` +
+              ` ${libDrift.worst.toFixed(2)} times the allowed from it; ${cmp.worst.toFixed(2)} apart at bar ${cmp.where})`);
+          } else if (direct && modDirect.ok && !libDrift.ok) {
+            notes.push(`${label}${libName} drifts: ${libDrift.worst.toExponential(2)} times the allowed from the direct value` +
+              ` at bar ${libDrift.where} (module within ${modDirect.worst.toExponential(2)} of it)`);
           } else {
             const msg = `${label}${libName} DIFFERS: ${cmp.worst.toExponential(2)} times the allowed at bar ${cmp.where}` +
               (cmp.note ? ` (${cmp.note})` : '');
