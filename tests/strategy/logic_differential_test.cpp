@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/random_inputs.h"
 #include "support/series_check.h"
 
 namespace {
@@ -82,70 +83,28 @@ std::vector<double> WalkLongCross(std::vector<double> const& a, std::vector<doub
 
 // ---- Random inputs ----------------------------------------------------------
 
-class Inputs {
-public:
-    explicit Inputs(unsigned seed) : random_(seed) {}
+using Inputs = random_inputs::Inputs<>;
 
-    std::size_t Length(std::size_t most) { return Pick(most + 1); }
+// A condition or price: mostly small values (so equal neighbours and long
+// runs are common) with markers, NaN, zero, -0 and negatives among them.
+double const kValues[] = {M, kNan, 0.0, -0.0, -1.0, 0.5, 1.0, 1.0, 2.0, 2.0, 3.0, 0.0001};
 
-    // A condition or price: a few leading markers, then mostly small values
-    // (so equal neighbours and long runs are common) with markers, NaN, zero,
-    // -0 and negatives among them.
-    std::vector<double> Values(std::size_t length) {
-        static const double kChoices[] = {M, kNan, 0.0, -0.0, -1.0, 0.5, 1.0, 1.0, 2.0, 2.0, 3.0, 0.0001};
-        std::vector<double> out;
-        std::size_t const leading = Pick(4) == 0 ? Pick(length + 1) : 0;
-        for (std::size_t i = 0; i < length; ++i) {
-            out.push_back(i < leading ? M : Pick(kChoices));
-        }
-        return out;
-    }
-
-    // Window lengths: whole and fractional, zero, negative, NaN, the marker,
-    // infinities, lengths beyond the data, and values that push i - N across
-    // the int range at small i.
-    std::vector<double> Lengths(std::size_t length, std::size_t bars) {
-        static const double kSpecial[] = {0.0,           -0.0,          -1.0,          -2.5,
-                                          0.5,           2.9,           kNan,          M,
-                                          kInf,          -kInf,         1e300,         -1e300,
-                                          1e10,          -1e10,         2147483647.0,  2147483648.0,
-                                          2147483649.5,  -2147483647.0, -2147483648.0, -2147483646.5,
-                                          -2147483649.0, 4294967296.0,  9.3e18,        -9.3e18};
-        std::vector<double> out;
-        for (std::size_t i = 0; i < length; ++i) {
-            switch (Pick(4)) {
-                case 0:
-                    out.push_back(Pick(kSpecial));
-                    break;
-                case 1:
-                    out.push_back(static_cast<double>(Pick(bars + 3)) + 0.5 * static_cast<double>(Pick(2)));
-                    break;
-                default:
-                    out.push_back(static_cast<double>(Pick(8)));
-                    break;
-            }
-        }
-        return out;
-    }
-
-private:
-    std::size_t Pick(std::size_t count) {
-        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
-    }
-    template <std::size_t K>
-    double Pick(double const (&choices)[K]) {
-        return choices[Pick(K)];
-    }
-
-    std::mt19937 random_;
-};
+// Window lengths beside the whole and fractional ones: zero, negative, NaN,
+// the marker, infinities, lengths beyond the data, and values that push
+// i - N across the int range at small i.
+double const kSpecialLengths[] = {0.0,           -0.0,          -1.0,          -2.5,
+                                  0.5,           2.9,           kNan,          M,
+                                  kInf,          -kInf,         1e300,         -1e300,
+                                  1e10,          -1e10,         2147483647.0,  2147483648.0,
+                                  2147483649.5,  -2147483647.0, -2147483648.0, -2147483646.5,
+                                  -2147483649.0, 4294967296.0,  9.3e18,        -9.3e18};
 
 TEST(LogicDifferentialTest, EveryAndExistWithSeriesLengthMatchTheWalk) {
     for (unsigned seed = 1; seed <= 3000; ++seed) {
         Inputs inputs(seed);
         std::size_t const bars = inputs.Length(60);
-        std::vector<double> const x = inputs.Values(bars);
-        std::vector<double> const n = inputs.Lengths(inputs.Length(bars + 2), bars);
+        std::vector<double> const x = inputs.Values(bars, kValues);
+        std::vector<double> const n = inputs.Spans(inputs.Length(bars + 2), bars, kSpecialLengths);
         SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nN: " + Text(n));
         EXPECT_EQ(Every(DataExt(x), DataExt(n)).getRawData(), WalkWindows(x, n, true));
         EXPECT_EQ(Exist(DataExt(x), DataExt(n)).getRawData(), WalkWindows(x, n, false));
@@ -159,9 +118,9 @@ TEST(LogicDifferentialTest, LongCrossWithSeriesLengthMatchesTheWalk) {
     for (unsigned seed = 1; seed <= 3000; ++seed) {
         Inputs inputs(seed);
         std::size_t const bars = inputs.Length(60);
-        std::vector<double> const a = inputs.Values(bars);
-        std::vector<double> const b = inputs.Values(inputs.Length(bars + 2));
-        std::vector<double> const n = inputs.Lengths(inputs.Length(bars + 2), bars);
+        std::vector<double> const a = inputs.Values(bars, kValues);
+        std::vector<double> const b = inputs.Values(inputs.Length(bars + 2), kValues);
+        std::vector<double> const n = inputs.Spans(inputs.Length(bars + 2), bars, kSpecialLengths);
         SCOPED_TRACE("seed " + std::to_string(seed) + "\nA: " + Text(a) + "\nB: " + Text(b) +
                      "\nN: " + Text(n));
         EXPECT_EQ(LongCross(DataExt(a), DataExt(b), DataExt(n)).getRawData(), WalkLongCross(a, b, n));

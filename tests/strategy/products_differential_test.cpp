@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/random_inputs.h"
 #include "support/series_check.h"
 
 namespace {
@@ -91,17 +92,9 @@ Series WalkMular(Series const& x, Series const& n) {
 
 // ---- Random inputs ----------------------------------------------------------
 
-class Inputs {
+class Inputs : public random_inputs::Inputs<std::mt19937_64> {
 public:
-    explicit Inputs(unsigned seed) : random_(seed) {}
-
-    std::size_t Pick(std::size_t count) {
-        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
-    }
-    template <std::size_t K>
-    double Pick(double const (&choices)[K]) {
-        return choices[Pick(K)];
-    }
+    using random_inputs::Inputs<std::mt19937_64>::Inputs;
 
     // Mostly small values with markers and the odd special one; some series
     // hold huge values that cancel, so rounding decides whether A is reached.
@@ -111,7 +104,7 @@ public:
                                           4.9e-324, -4.9e-324, 1e-310, 9007199254740993.0};
         bool const huge = Pick(3) == 0;
         Series out;
-        std::size_t const leading = Pick(4) == 0 ? Pick(length + 1) : 0;
+        std::size_t const leading = Leading(length);
         for (std::size_t i = 0; i < length; ++i) {
             if (i < leading) {
                 out.push_back(M);
@@ -163,8 +156,6 @@ private:
         }
         return sum;
     }
-
-    std::mt19937_64 random_;
 };
 
 TEST(ProductsDifferentialTest, SumBarsMatchesTheWalk) {

@@ -14,6 +14,7 @@
 
 #include "strategy/reference/count_strategy.h"
 #include "strategy/reference/sum_strategy.h"
+#include "support/random_inputs.h"
 #include "support/series_check.h"
 
 namespace {
@@ -175,76 +176,14 @@ Series LiteralCountSeries(Series const& x, Series const& n) {
     return out;
 }
 
-struct Random {
-    std::uint64_t state;
-    std::uint64_t Next() {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    }
-    double Unit() { return static_cast<double>(Next() >> 11) / 9007199254740992.0; }
-};
-
-// Values of mixed magnitudes, so that sums taken in another order differ,
-// with leading markers, markers and NaN; some all-non-positive stretches for
-// the counts.
-Series RandomData(Random& r, std::size_t size) {
-    Series x;
-    std::size_t const leading = r.Next() % 4;
-    for (std::size_t i = 0; i < size; ++i) {
-        std::uint64_t const kind = r.Next() % 20;
-        if (i < leading || kind == 0) {
-            x.push_back(M);
-        } else if (kind == 1 && r.Next() % 8 == 0) {
-            x.push_back(kNan);
-        } else if (kind == 2) {
-            x.push_back(r.Unit() * 1e15);
-        } else {
-            x.push_back(std::round((r.Unit() * 200.0 - 100.0) * 100.0) / 100.0 + r.Unit() * 1e-7);
-        }
-    }
-    return x;
-}
-
-// Windows of every shape: i + 1 (the bars so far), long constant runs, and
-// mixed small, fractional, zero, negative, marker, NaN and huge periods.
-Series RandomPeriods(Random& r, std::size_t size) {
-    Series n;
-    std::uint64_t const shape = r.Next() % 4;
-    for (std::size_t i = 0; i < size; ++i) {
-        std::uint64_t const kind = r.Next() % 18;
-        if (shape == 0) {
-            n.push_back(static_cast<double>(i + 1));
-        } else if (shape == 1) {
-            n.push_back(kind == 0 ? 0.0 : 1e6);
-        } else if (kind == 0) {
-            n.push_back(M);
-        } else if (kind == 1) {
-            n.push_back(-static_cast<double>(r.Next() % 5));
-        } else if (kind == 2) {
-            n.push_back(r.Unit() * 3.0);
-        } else if (kind == 3) {
-            n.push_back(kNan);
-        } else if (kind == 4) {
-            n.push_back(r.Next() % 2 ? 1e30 : -1e30);
-        } else {
-            n.push_back(static_cast<double>(r.Next() % 12) + (kind == 5 ? 0.5 : 0.0));
-        }
-    }
-    // Now and then a period series of another length than x.
-    if (r.Next() % 6 == 0 && !n.empty()) {
-        n.resize(r.Next() % n.size());
-    }
-    return n;
-}
-
 TEST(ReferenceFamilyTest, SeriesFormsMatchTheLiteralWalkBitForBit) {
-    Random r{0xD1B54A32D192ED03ull};
+    random_inputs::Xorshift r{0xD1B54A32D192ED03ull};
     for (int round = 0; round < 500; ++round) {
         std::size_t const size = r.Next() % 90;
-        Series const x = RandomData(r, size);
-        Series const n = RandomPeriods(r, size);
+        // Values of mixed magnitudes, and periods NaN, huge or of another
+        // length than x among the rest.
+        Series const x = random_inputs::Prices(r, size, -100.0, true);
+        Series const n = random_inputs::Periods(r, size, true);
         DataExt const data(x);
         DataExt const periods(n);
         EXPECT_TRUE(SameSeries(Sum(data, periods).getRawData(), LiteralSumSeries(x, n)))
