@@ -19,6 +19,7 @@
 
 namespace {
 
+using random_inputs::ForEachSeed;
 using series_check::kInf;
 using series_check::kNan;
 using series_check::M;
@@ -100,35 +101,28 @@ double const kSpecialSpans[] = {0.0,          -0.0,         -1.0,          -2.5,
                                 -2147483648.0, -2147483649.0, 4294967296.0, 9.3e18,       -9.3e18};
 
 TEST(BarsDifferentialTest, BackSetMatchesTheWalk) {
-    for (unsigned seed = 1; seed <= 3000; ++seed) {
+    ForEachSeed(3000, [&](unsigned seed) {
         Inputs inputs(seed);
         std::size_t const bars = inputs.Length(60);
         std::vector<double> const x = inputs.Values(bars, kConditions, true);
         double const number = inputs.Span(bars, kSpecialSpans);
         // N as long as X, shorter, or longer.
         std::vector<double> const n = inputs.Spans(inputs.Length(bars + 2), bars, kSpecialSpans);
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nnumber N: " +
-                     Text({number}) + "\nseries N: " + Text(n));
+        SCOPED_TRACE("X: " + Text(x) + "\nnumber N: " + Text({number}) + "\nseries N: " + Text(n));
         EXPECT_TRUE(SameSeries(BackSet(DataExt(x), number).getRawData(), WalkBackSet(x, nullptr, number)));
         EXPECT_TRUE(SameSeries(BackSet(DataExt(x), DataExt(n)).getRawData(), WalkBackSet(x, &n, 0.0)));
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 TEST(BarsDifferentialTest, BarsSinceNWithSeriesLengthMatchesTheWalk) {
-    for (unsigned seed = 1; seed <= 3000; ++seed) {
+    ForEachSeed(3000, [&](unsigned seed) {
         Inputs inputs(seed);
         std::size_t const bars = inputs.Length(60);
         std::vector<double> const x = inputs.Values(bars, kConditions, true);
         std::vector<double> const n = inputs.Spans(inputs.Length(bars + 2), bars, kSpecialSpans);
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nN: " + Text(n));
+        SCOPED_TRACE("X: " + Text(x) + "\nN: " + Text(n));
         EXPECT_TRUE(SameSeries(BarsSinceN(DataExt(x), DataExt(n)).getRawData(), WalkBarsSinceN(x, n)));
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 // Long series with long, overlapping spans of changing length: where a span

@@ -32,6 +32,7 @@
 namespace {
 
 using series_check::FirstValid;
+using random_inputs::ForEachSeed;
 using series_check::kInf;
 using series_check::kNan;
 using series_check::M;
@@ -60,12 +61,8 @@ std::uint64_t Count(double n) {
 Series WalkSeriesValue(Series const& x, Series const& n, bool high) {
     std::size_t const length = std::min(x.size(), n.size());
     std::size_t const first = FirstValid(x, length);
-    Series out;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (i < first) {
-            out.push_back(M);
-            continue;
-        }
+    Series out(first, M);
+    for (std::size_t i = first; i < length; ++i) {
         std::uint64_t const k = Count(n[i]);
         if (i == first || k == 0) {
             out.push_back(x[i]);
@@ -89,12 +86,8 @@ Series WalkSeriesValue(Series const& x, Series const& n, bool high) {
 Series WalkSeriesBars(Series const& x, Series const& n, bool high) {
     std::size_t const length = std::min(x.size(), n.size());
     std::size_t const first = FirstValid(x, length);
-    Series out;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (i < first) {
-            out.push_back(M);
-            continue;
-        }
+    Series out(first, M);
+    for (std::size_t i = first; i < length; ++i) {
         if (std::isnan(n[i]) || n[i] < 0.0) {
             out.push_back(0.0);
             continue;
@@ -192,39 +185,33 @@ double const kSpecialLengths[] = {0.0,  -0.0,  -1.0, -2.5,  0.5,    2.9,    kNan
                                   2147483649.5, 4294967296.0, 9.3e18, 1.9e19};
 
 TEST(ExtremesDifferentialTest, SeriesWindowsMatchTheWalk) {
-    for (unsigned seed = 1; seed <= 3000; ++seed) {
+    ForEachSeed(3000, [&](unsigned seed) {
         Inputs inputs(seed);
         std::size_t const bars = inputs.Length(60);
         Series const x = inputs.Values(bars, kValues);
         Series const n = inputs.Spans(inputs.Length(bars + 2), bars, kSpecialLengths);
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nN: " + Text(n));
+        SCOPED_TRACE("X: " + Text(x) + "\nN: " + Text(n));
         EXPECT_TRUE(SameSeries(Hhv(DataExt(x), DataExt(n)).getRawData(), WalkSeriesValue(x, n, true)));
         EXPECT_TRUE(SameSeries(Llv(DataExt(x), DataExt(n)).getRawData(), WalkSeriesValue(x, n, false)));
         EXPECT_TRUE(SameSeries(HhvBars(DataExt(x), DataExt(n)).getRawData(), WalkSeriesBars(x, n, true)));
         EXPECT_TRUE(SameSeries(LlvBars(DataExt(x), DataExt(n)).getRawData(), WalkSeriesBars(x, n, false)));
         EXPECT_TRUE(SameSeries(Hod(DataExt(x), DataExt(n)).getRawData(), WalkRankSeries(x, n, true)));
         EXPECT_TRUE(SameSeries(Lod(DataExt(x), DataExt(n)).getRawData(), WalkRankSeries(x, n, false)));
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 TEST(ExtremesDifferentialTest, RanksWithCountAndRunsMatchTheWalk) {
     static const std::uint64_t kCounts[] = {0, 1, 2, 3, 5, 20, 61, UINT64_MAX, UINT64_MAX - 1, 1ull << 63};
-    for (unsigned seed = 1; seed <= 3000; ++seed) {
+    ForEachSeed(3000, [&](unsigned seed) {
         Inputs inputs(seed);
         Series const x = inputs.Values(inputs.Length(60), kValues);
         std::uint64_t const n = kCounts[inputs.Pick(sizeof kCounts / sizeof kCounts[0])];
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nN: " + std::to_string(n));
+        SCOPED_TRACE("X: " + Text(x) + "\nN: " + std::to_string(n));
         EXPECT_TRUE(SameSeries(Hod(DataExt(x), n).getRawData(), WalkRankCount(x, n, true)));
         EXPECT_TRUE(SameSeries(Lod(DataExt(x), n).getRawData(), WalkRankCount(x, n, false)));
         EXPECT_TRUE(SameSeries(TopRange(DataExt(x)).getRawData(), WalkRuns(x, true)));
         EXPECT_TRUE(SameSeries(LowRange(DataExt(x)).getRawData(), WalkRuns(x, false)));
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 // Monotone and constant series: the longest runs and the widest windows.
@@ -248,7 +235,7 @@ TEST(ExtremesDifferentialTest, MonotoneSeriesMatchTheWalk) {
 // The root of the selection heap is the T-th best value of the window,
 // equal values counted separately.
 TEST(ExtremesDifferentialTest, SelectionKeepsTheTthExtreme) {
-    for (unsigned seed = 1; seed <= 2000; ++seed) {
+    ForEachSeed(2000, [&](unsigned seed) {
         std::mt19937 random(seed);
         std::size_t const bars = 1 + random() % 40;
         Series x;
@@ -258,7 +245,7 @@ TEST(ExtremesDifferentialTest, SelectionKeepsTheTthExtreme) {
         std::uint64_t const n = random() % 4;
         std::uint64_t const m = 1 + random() % 12;
         std::uint64_t const t = 1 + random() % m;
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x));
+        SCOPED_TRACE("X: " + Text(x));
         for (bool high : {true, false}) {
             Series expected;
             for (std::size_t i = 0; i < bars; ++i) {
@@ -276,10 +263,7 @@ TEST(ExtremesDifferentialTest, SelectionKeepsTheTthExtreme) {
             DataExt const got = high ? FindHigh(DataExt(x), n, m, t) : FindLow(DataExt(x), n, m, t);
             EXPECT_TRUE(SameSeries(got.getRawData(), expected)) << (high ? "FINDHIGH" : "FINDLOW");
         }
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 }  // namespace
@@ -290,7 +274,7 @@ namespace {
 // values with many ties, markers and NaN.
 TEST(ExtremesDifferentialTest, LongWindowsMatchTheWalk) {
     static const std::uint64_t kCounts[] = {47, 48, 49, 50, 100, 299, 300, 1000};
-    for (unsigned seed = 1; seed <= 60; ++seed) {
+    ForEachSeed(60, [&](unsigned seed) {
         Inputs inputs(seed);
         std::size_t const bars = 300;
         Series const x = inputs.Values(bars, kValues);
@@ -300,7 +284,7 @@ TEST(ExtremesDifferentialTest, LongWindowsMatchTheWalk) {
                                             : static_cast<double>(inputs.Pick(bars + 20)) + 0.5 * static_cast<double>(inputs.Pick(2)));
         }
         std::uint64_t const count = kCounts[seed % (sizeof kCounts / sizeof kCounts[0])];
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nN: " + Text(n));
+        SCOPED_TRACE("X: " + Text(x) + "\nN: " + Text(n));
         EXPECT_TRUE(SameSeries(Hod(DataExt(x), count).getRawData(), WalkRankCount(x, count, true)));
         EXPECT_TRUE(SameSeries(Lod(DataExt(x), count).getRawData(), WalkRankCount(x, count, false)));
         EXPECT_TRUE(SameSeries(Hod(DataExt(x), DataExt(n)).getRawData(), WalkRankSeries(x, n, true)));
@@ -309,10 +293,7 @@ TEST(ExtremesDifferentialTest, LongWindowsMatchTheWalk) {
         EXPECT_TRUE(SameSeries(Llv(DataExt(x), DataExt(n)).getRawData(), WalkSeriesValue(x, n, false)));
         EXPECT_TRUE(SameSeries(HhvBars(DataExt(x), DataExt(n)).getRawData(), WalkSeriesBars(x, n, true)));
         EXPECT_TRUE(SameSeries(LlvBars(DataExt(x), DataExt(n)).getRawData(), WalkSeriesBars(x, n, false)));
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 }  // namespace

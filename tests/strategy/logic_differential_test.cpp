@@ -19,6 +19,7 @@
 
 namespace {
 
+using random_inputs::ForEachSeed;
 using series_check::kInf;
 using series_check::kNan;
 using series_check::M;
@@ -100,34 +101,27 @@ double const kSpecialLengths[] = {0.0,           -0.0,          -1.0,          -
                                   -2147483649.0, 4294967296.0,  9.3e18,        -9.3e18};
 
 TEST(LogicDifferentialTest, EveryAndExistWithSeriesLengthMatchTheWalk) {
-    for (unsigned seed = 1; seed <= 3000; ++seed) {
+    ForEachSeed(3000, [&](unsigned seed) {
         Inputs inputs(seed);
         std::size_t const bars = inputs.Length(60);
         std::vector<double> const x = inputs.Values(bars, kValues);
         std::vector<double> const n = inputs.Spans(inputs.Length(bars + 2), bars, kSpecialLengths);
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nN: " + Text(n));
+        SCOPED_TRACE("X: " + Text(x) + "\nN: " + Text(n));
         EXPECT_EQ(Every(DataExt(x), DataExt(n)).getRawData(), WalkWindows(x, n, true));
         EXPECT_EQ(Exist(DataExt(x), DataExt(n)).getRawData(), WalkWindows(x, n, false));
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 TEST(LogicDifferentialTest, LongCrossWithSeriesLengthMatchesTheWalk) {
-    for (unsigned seed = 1; seed <= 3000; ++seed) {
+    ForEachSeed(3000, [&](unsigned seed) {
         Inputs inputs(seed);
         std::size_t const bars = inputs.Length(60);
         std::vector<double> const a = inputs.Values(bars, kValues);
         std::vector<double> const b = inputs.Values(inputs.Length(bars + 2), kValues);
         std::vector<double> const n = inputs.Spans(inputs.Length(bars + 2), bars, kSpecialLengths);
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nA: " + Text(a) + "\nB: " + Text(b) +
-                     "\nN: " + Text(n));
+        SCOPED_TRACE("A: " + Text(a) + "\nB: " + Text(b) + "\nN: " + Text(n));
         EXPECT_EQ(LongCross(DataExt(a), DataExt(b), DataExt(n)).getRawData(), WalkLongCross(a, b, n));
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 // Long windows over long runs: where a clipped run and a cut window differ.

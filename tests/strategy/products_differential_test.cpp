@@ -20,6 +20,7 @@
 
 namespace {
 
+using random_inputs::ForEachSeed;
 using series_check::kInf;
 using series_check::kNan;
 using series_check::M;
@@ -159,17 +160,14 @@ private:
 };
 
 TEST(ProductsDifferentialTest, SumBarsMatchesTheWalk) {
-    for (unsigned seed = 1; seed <= 4000; ++seed) {
+    ForEachSeed(4000, [&](unsigned seed) {
         Inputs inputs(seed);
         std::size_t const bars = inputs.Pick(80);
         Series const x = inputs.Values(bars);
         Series const a = inputs.Thresholds(x, inputs.Pick(bars + 3));
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nA: " + Text(a));
+        SCOPED_TRACE("X: " + Text(x) + "\nA: " + Text(a));
         EXPECT_TRUE(SameSeries(SumBars(DataExt(x), DataExt(a)).getRawData(), WalkSumBars(x, a)));
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 // Long histories whose thresholds sit just above the highest sum: the bound
@@ -207,7 +205,7 @@ TEST(ProductsDifferentialTest, SumBarsNearTheHighestSum) {
 TEST(ProductsDifferentialTest, MularMatchesTheWalk) {
     static const double kCounts[] = {0.0, -0.0, -1.0, 1.0, 2.0, 2.5, 3.0, 7.9, 100.0, kNan, kInf,
                                      -kInf, M, -1e300, 1e300, 9.3e18, -9.3e18, 0.5};
-    for (unsigned seed = 1; seed <= 3000; ++seed) {
+    ForEachSeed(3000, [&](unsigned seed) {
         Inputs inputs(seed);
         std::size_t const bars = inputs.Pick(60);
         Series const x = inputs.Values(bars);
@@ -218,12 +216,9 @@ TEST(ProductsDifferentialTest, MularMatchesTheWalk) {
             // A fixed count, as a number N gives, or one that changes per bar.
             n.push_back(seed % 2 == 0 ? fixed : inputs.Pick(kCounts));
         }
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nN: " + Text(n));
+        SCOPED_TRACE("X: " + Text(x) + "\nN: " + Text(n));
         EXPECT_TRUE(SameSeries(Mular(DataExt(x), DataExt(n)).getRawData(), WalkMular(x, n)));
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ using series_check::Bars;
 using series_check::Call;
 using series_check::D;
 using series_check::ExecCase;
+using series_check::FirstValid;
 using series_check::kNan;
 using series_check::M;
 using series_check::N;
@@ -124,17 +125,11 @@ TEST(ReferenceFamilyTest, LimitPricesCarryFullPrecision) {
 // ---- The literal series forms: every window walked afresh ---------------
 
 Series LiteralSumSeries(Series const& x, Series const& n) {
-    Series out;
-    int f = -1;
     std::size_t const length = std::min(x.size(), n.size());
-    for (std::size_t i = 0; i < length; ++i) {
-        if (f < 0) {
-            if (x[i] == M) {
-                out.push_back(M);
-                continue;
-            }
-            f = static_cast<int>(i);
-        }
+    std::size_t const first = FirstValid(x, length);
+    int const f = static_cast<int>(first);
+    Series out(first, M);
+    for (std::size_t i = first; i < length; ++i) {
         int start = WindowStart(static_cast<double>(i) - n[i] + 1.0);
         if (start < f) start = f;
         double sum = 0.0;
@@ -147,20 +142,14 @@ Series LiteralSumSeries(Series const& x, Series const& n) {
 }
 
 Series LiteralCountSeries(Series const& x, Series const& n) {
-    Series out;
-    int f = -1;
     std::size_t const length = std::min(x.size(), n.size());
-    for (std::size_t i = 0; i < length; ++i) {
-        if (f < 0) {
-            if (x[i] == M) {
-                out.push_back(M);
-                continue;
-            }
-            f = static_cast<int>(i);
-        }
-        // Bars before f are markers and never true, so "from f" and "from
-        // bar 0" count the same; a count too large for 64 bits reaches bar 0.
-        std::size_t start = static_cast<std::size_t>(f);
+    std::size_t const first = FirstValid(x, length);
+    Series out(first, M);
+    for (std::size_t i = first; i < length; ++i) {
+        // Bars before the first are markers and never true, so "from the
+        // first" and "from bar 0" count the same; a count too large for 64
+        // bits reaches bar 0.
+        std::size_t start = first;
         if (n[i] > 0.0 && n[i] < 18446744073709551616.0) {
             std::uint64_t const bars = static_cast<std::uint64_t>(n[i]);
             if (bars != 0) start = bars > i ? 0 : i + 1 - bars;

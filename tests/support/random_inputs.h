@@ -4,10 +4,13 @@
 #ifndef FORMULA_TESTS_SUPPORT_RANDOM_INPUTS_H
 #define FORMULA_TESTS_SUPPORT_RANDOM_INPUTS_H
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "support/series_check.h"
@@ -149,6 +152,19 @@ public:
 private:
     Engine random_;
 };
+
+// Runs `round(seed)` for the seeds 1 to `last` under a trace naming the seed,
+// and stops after the first seed that fails: one fault, one input to read.
+template <typename Round>
+void ForEachSeed(unsigned last, Round&& round) {
+    for (unsigned seed = 1; seed <= last; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        round(seed);
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+}
 
 }  // namespace random_inputs
 
