@@ -20,6 +20,7 @@
 namespace {
 
 using random_inputs::ForEachSeed;
+using series_check::FirstValid;
 using series_check::kInf;
 using series_check::kNan;
 using series_check::M;
@@ -60,16 +61,10 @@ std::vector<double> WalkBackSet(std::vector<double> const& x, std::vector<double
 // max(first, int(i - N[i] + 1)) to i and is scanned for its first true bar;
 // none gives i. The result stops at the shorter of X and N.
 std::vector<double> WalkBarsSinceN(std::vector<double> const& x, std::vector<double> const& n) {
-    std::vector<double> out;
-    std::int64_t first = -1;
-    for (std::size_t i = 0; i < x.size() && i < n.size(); ++i) {
-        if (first == -1) {
-            if (x[i] == M) {
-                out.push_back(M);
-                continue;
-            }
-            first = static_cast<std::int64_t>(i);
-        }
+    std::size_t const length = std::min(x.size(), n.size());
+    std::int64_t const first = static_cast<std::int64_t>(FirstValid(x, length));
+    std::vector<double> out(static_cast<std::size_t>(first), M);
+    for (std::size_t i = static_cast<std::size_t>(first); i < length; ++i) {
         std::int64_t const begin =
             std::max<std::int64_t>(first, WindowStart(static_cast<double>(i) - n[i] + 1.0));
         double result = static_cast<double>(i);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -21,6 +22,7 @@
 namespace {
 
 using random_inputs::ForEachSeed;
+using series_check::FirstValid;
 using series_check::kInf;
 using series_check::kNan;
 using series_check::M;
@@ -31,16 +33,10 @@ using series_check::Text;
 // ---- The walks as defined -------------------------------------------------
 
 Series WalkSumBars(Series const& x, Series const& a) {
-    Series out;
-    std::int64_t first = -1;
-    for (std::size_t i = 0; i < x.size() && i < a.size(); ++i) {
-        if (first == -1) {
-            if (x[i] == M) {
-                out.push_back(M);
-                continue;
-            }
-            first = static_cast<std::int64_t>(i);
-        }
+    std::size_t const length = std::min(x.size(), a.size());
+    std::size_t const first = FirstValid(x, length);
+    Series out(first, M);
+    for (std::size_t i = first; i < length; ++i) {
         double sum = 0.0;
         bool reached = false;
         std::int64_t j = static_cast<std::int64_t>(i);
