@@ -9,10 +9,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench_series.h"
 #include "strategy/reference/backset_strategy.h"
 #include "strategy/reference/ma_strategy.h"
 
 namespace {
+
+using bench_series::Measure;
 
 constexpr double kSpan = 10000.0;
 
@@ -24,44 +27,20 @@ std::vector<double> EveryThirdTrue(std::int64_t bars) {
     return out;
 }
 
-std::vector<double> Price(std::int64_t bars) {
-    std::vector<double> out;
-    out.reserve(static_cast<std::size_t>(bars));
-    std::uint64_t state = 88172645463325252ull;
-    double value = 100.0;
-    for (std::int64_t i = 0; i < bars; ++i) {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        value += static_cast<double>(state % 2001) / 1000.0 - 1.0;
-        out.push_back(value);
-    }
-    return out;
-}
-
 void MaFive(benchmark::State& state) {
-    DataExt const close(Price(state.range(0)));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Ma(close, 5));
-    }
-    state.SetComplexityN(state.range(0));
+    DataExt const close(bench_series::Price(state.range(0)));
+    Measure(state, [&] { return Ma(close, 5); });
 }
 
 void BackSetNumber(benchmark::State& state) {
     DataExt const x(EveryThirdTrue(state.range(0)));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(BackSet(x, kSpan));
-    }
-    state.SetComplexityN(state.range(0));
+    Measure(state, [&] { return BackSet(x, kSpan); });
 }
 
 void BackSetSeries(benchmark::State& state) {
     DataExt const x(EveryThirdTrue(state.range(0)));
-    DataExt const n(std::vector<double>(static_cast<std::size_t>(state.range(0)), kSpan));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(BackSet(x, n));
-    }
-    state.SetComplexityN(state.range(0));
+    DataExt const n(bench_series::Constant(state.range(0), kSpan));
+    Measure(state, [&] { return BackSet(x, n); });
 }
 
 // The plain walk: every true bar writes its whole span.
@@ -79,10 +58,7 @@ std::vector<double> WalkBackSet(std::vector<double> const& x, double span) {
 
 void BackSetWalk(benchmark::State& state) {
     std::vector<double> const x = EveryThirdTrue(state.range(0));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(WalkBackSet(x, kSpan));
-    }
-    state.SetComplexityN(state.range(0));
+    Measure(state, [&] { return WalkBackSet(x, kSpan); });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_series.h"
 #include "compiler/compiler.h"
 #include "util/json_writer.h"
 
@@ -25,12 +26,10 @@ const char* const kFourLines =
 Rows MakeRows(std::int64_t count) {
     Rows rows;
     rows.reserve(static_cast<std::size_t>(count));
-    std::uint64_t state = 88172645463325252ull;
+    std::uint64_t state = bench_series::kSeed;
     double close = 100.0;
     for (std::int64_t i = 0; i < count; ++i) {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
+        bench_series::Next(state);
         const double step = static_cast<double>(state % 2001) / 1000.0 - 1.0;
         const double open = close;
         close = close + step > 1.0 ? close + step : 1.0;

@@ -10,6 +10,7 @@
 #include <deque>
 #include <vector>
 
+#include "bench_series.h"
 #include "strategy/reference/hhv_strategy.h"
 #include "strategy/reference/hhvbars_strategy.h"
 #include "strategy/reference/hod_strategy.h"
@@ -19,25 +20,10 @@
 
 namespace {
 
-std::uint64_t Next(std::uint64_t& state) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-}
+using bench_series::Measure;
 
 // A price that wanders around 100 in steps of 0.01, so ties are common.
-std::vector<double> Price(std::int64_t bars) {
-    std::vector<double> out;
-    out.reserve(static_cast<std::size_t>(bars));
-    std::uint64_t seed = 88172645463325252ull;
-    double value = 100.0;
-    for (std::int64_t i = 0; i < bars; ++i) {
-        value += static_cast<double>(static_cast<int>(Next(seed) % 201) - 100) / 100.0;
-        out.push_back(value);
-    }
-    return out;
-}
+std::vector<double> Price(std::int64_t bars) { return bench_series::TickPrice(bars); }
 
 // TOPRANGE's worst case for the walk: a rising series runs back to bar 0.
 std::vector<double> Rising(std::int64_t bars) {
@@ -51,15 +37,7 @@ std::vector<double> Rising(std::int64_t bars) {
 std::int64_t Window(benchmark::State const& state) { return state.range(1) == 0 ? state.range(0) : state.range(1); }
 
 std::vector<double> Windows(benchmark::State const& state) {
-    return std::vector<double>(static_cast<std::size_t>(state.range(0)), static_cast<double>(Window(state)));
-}
-
-template <typename Run>
-void Measure(benchmark::State& state, Run run) {
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(run());
-    }
-    state.SetComplexityN(state.range(0));
+    return bench_series::Constant(state.range(0), static_cast<double>(Window(state)));
 }
 
 // ---- The plain walks --------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench_series.h"
 #include "strategy/logic/every_strategy.h"
 #include "strategy/logic/exist_strategy.h"
 #include "strategy/logic/longcross_strategy.h"
@@ -17,12 +18,9 @@ namespace {
 
 constexpr double kWindow = 10000.0;
 
-std::uint64_t Next(std::uint64_t& state) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-}
+using bench_series::Measure;
+using bench_series::Next;
+using bench_series::Price;
 
 // A condition in runs of 1 to 30,000 bars, so that windows of 10,000 are
 // often all true and often all false.
@@ -40,69 +38,42 @@ std::vector<double> Condition(std::int64_t bars) {
     return out;
 }
 
-// A price that wanders around 100, for the crossing tests.
-std::vector<double> Price(std::int64_t bars, std::uint64_t seed) {
-    std::vector<double> out;
-    out.reserve(static_cast<std::size_t>(bars));
-    double value = 100.0;
-    for (std::int64_t i = 0; i < bars; ++i) {
-        value += static_cast<double>(Next(seed) % 2001) / 1000.0 - 1.0;
-        out.push_back(value);
-    }
-    return out;
-}
+// The windows of the series forms: kWindow on every bar.
+std::vector<double> Windows(std::int64_t bars) { return bench_series::Constant(bars, kWindow); }
 
 void EverySeries(benchmark::State& state) {
     DataExt const x(Condition(state.range(0)));
-    DataExt const n(std::vector<double>(static_cast<std::size_t>(state.range(0)), kWindow));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Every(x, n));
-    }
-    state.SetComplexityN(state.range(0));
+    DataExt const n(Windows(state.range(0)));
+    Measure(state, [&] { return Every(x, n); });
 }
 
 void ExistSeries(benchmark::State& state) {
     DataExt const x(Condition(state.range(0)));
-    DataExt const n(std::vector<double>(static_cast<std::size_t>(state.range(0)), kWindow));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Exist(x, n));
-    }
-    state.SetComplexityN(state.range(0));
+    DataExt const n(Windows(state.range(0)));
+    Measure(state, [&] { return Exist(x, n); });
 }
 
 void LongCrossSeries(benchmark::State& state) {
     DataExt const a(Price(state.range(0), 1));
     DataExt const b(Price(state.range(0), 2));
-    DataExt const n(std::vector<double>(static_cast<std::size_t>(state.range(0)), kWindow));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(LongCross(a, b, n));
-    }
-    state.SetComplexityN(state.range(0));
+    DataExt const n(Windows(state.range(0)));
+    Measure(state, [&] { return LongCross(a, b, n); });
 }
 
 void EveryCount(benchmark::State& state) {
     DataExt const x(Condition(state.range(0)));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Every(x, static_cast<std::uint64_t>(kWindow)));
-    }
-    state.SetComplexityN(state.range(0));
+    Measure(state, [&] { return Every(x, static_cast<std::uint64_t>(kWindow)); });
 }
 
 void ExistCount(benchmark::State& state) {
     DataExt const x(Condition(state.range(0)));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Exist(x, static_cast<std::uint64_t>(kWindow)));
-    }
-    state.SetComplexityN(state.range(0));
+    Measure(state, [&] { return Exist(x, static_cast<std::uint64_t>(kWindow)); });
 }
 
 void LongCrossCount(benchmark::State& state) {
     DataExt const a(Price(state.range(0), 1));
     DataExt const b(Price(state.range(0), 2));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(LongCross(a, b, static_cast<std::uint64_t>(kWindow)));
-    }
-    state.SetComplexityN(state.range(0));
+    Measure(state, [&] { return LongCross(a, b, static_cast<std::uint64_t>(kWindow)); });
 }
 
 // The baseline: EVERY with a series N walked bar by bar over each window.
@@ -123,11 +94,8 @@ std::vector<double> WalkEvery(std::vector<double> const& x, std::vector<double> 
 
 void EverySeriesWalk(benchmark::State& state) {
     std::vector<double> const x = Condition(state.range(0));
-    std::vector<double> const n(static_cast<std::size_t>(state.range(0)), kWindow);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(WalkEvery(x, n));
-    }
-    state.SetComplexityN(state.range(0));
+    std::vector<double> const n = Windows(state.range(0));
+    Measure(state, [&] { return WalkEvery(x, n); });
 }
 
 }  // namespace

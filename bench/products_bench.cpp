@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "bench_series.h"
 #include "strategy/logic/upnday_strategy.h"
 #include "strategy/reference/sumbars_strategy.h"
 
@@ -21,12 +22,9 @@ constexpr std::int64_t kBars = 100000;
 std::vector<double> Values(std::int64_t bars) {
     std::vector<double> out;
     out.reserve(static_cast<std::size_t>(bars));
-    std::uint64_t state = 88172645463325252ull;
+    std::uint64_t state = bench_series::kSeed;
     for (std::int64_t i = 0; i < bars; ++i) {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        out.push_back(static_cast<double>(state % 1000) / 1000.0);  // 0 to 0.999
+        out.push_back(static_cast<double>(bench_series::Next(state) % 1000) / 1000.0);  // 0 to 0.999
     }
     return out;
 }
@@ -93,20 +91,20 @@ void UpNDayPass(benchmark::State& state) {
 
 void SumBarsNeverReached(benchmark::State& state) {
     DataExt const x(Values(state.range(0)));
-    DataExt const a(std::vector<double>(static_cast<std::size_t>(state.range(0)), 1e12));
+    DataExt const a(bench_series::Constant(state.range(0), 1e12));
     Timed(state, [&] { benchmark::DoNotOptimize(SumBars(x, a)); });
 }
 
 void SumBarsNeverReachedWalk(benchmark::State& state) {
     std::vector<double> const x = Values(state.range(0));
-    std::vector<double> const a(static_cast<std::size_t>(state.range(0)), 1e12);
+    std::vector<double> const a = bench_series::Constant(state.range(0), 1e12);
     Timed(state, [&] { benchmark::DoNotOptimize(WalkSumBars(x, a)); });
 }
 
 // A threshold of 5 is reached about ten bars back.
 void SumBarsReachedNearby(benchmark::State& state) {
     DataExt const x(Values(state.range(0)));
-    DataExt const a(std::vector<double>(static_cast<std::size_t>(state.range(0)), 5.0));
+    DataExt const a(bench_series::Constant(state.range(0), 5.0));
     Timed(state, [&] { benchmark::DoNotOptimize(SumBars(x, a)); });
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench_series.h"
 #include "strategy/reference/ma_strategy.h"
 #include "strategy/statistics/avedev_strategy.h"
 #include "strategy/statistics/covar_strategy.h"
@@ -25,25 +26,6 @@
 namespace {
 
 constexpr std::int64_t kBars = 1000000;
-
-std::uint64_t Next(std::uint64_t& state) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-}
-
-// A price that wanders around 100.
-std::vector<double> Price(std::uint64_t seed) {
-    std::vector<double> out;
-    out.reserve(static_cast<std::size_t>(kBars));
-    double value = 100.0;
-    for (std::int64_t i = 0; i < kBars; ++i) {
-        value += static_cast<double>(Next(seed) % 2001) / 1000.0 - 1.0;
-        out.push_back(value);
-    }
-    return out;
-}
 
 using Clock = std::chrono::steady_clock;
 
@@ -74,12 +56,12 @@ void AgainstMa(benchmark::State& state, DataExt const& x, Work&& work) {
 }
 
 DataExt const& Close() {
-    static DataExt const x(Price(88172645463325252ull));
+    static DataExt const x(bench_series::Price(kBars));
     return x;
 }
 
 DataExt const& Other() {
-    static DataExt const y(Price(1234567));
+    static DataExt const y(bench_series::Price(kBars, 1234567));
     return y;
 }
 

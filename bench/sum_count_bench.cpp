@@ -9,31 +9,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench_series.h"
 #include "strategy/reference/count_strategy.h"
 #include "strategy/reference/sum_strategy.h"
 #include "strategy/util/strategy_rules.h"
 
 namespace {
 
-std::uint64_t Next(std::uint64_t& state) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-}
+using bench_series::BarsSoFar;
+using bench_series::Measure;
+using bench_series::Next;
 
 // A price around 100 with a marker now and then.
-std::vector<double> Price(std::int64_t bars) {
-    std::vector<double> out;
-    out.reserve(static_cast<std::size_t>(bars));
-    std::uint64_t state = 88172645463325252ull;
-    double value = 100.0;
-    for (std::int64_t i = 0; i < bars; ++i) {
-        value += static_cast<double>(Next(state) % 2001) / 1000.0 - 1.0;
-        out.push_back(Next(state) % 1000 == 0 ? StrategyRules::kNoValue : value);
-    }
-    return out;
-}
+std::vector<double> Price(std::int64_t bars) { return bench_series::Price(bars, bench_series::kSeed, 1000); }
 
 // A condition for COUNT: true on about half the bars.
 std::vector<double> Condition(std::int64_t bars) {
@@ -42,16 +30,6 @@ std::vector<double> Condition(std::int64_t bars) {
     std::uint64_t state = 2463534242ull;
     for (std::int64_t i = 0; i < bars; ++i) {
         out.push_back(static_cast<double>(Next(state) % 2));
-    }
-    return out;
-}
-
-// 1, 2, 3, ...: the window of every bar reaches back to the first.
-std::vector<double> BarsSoFar(std::int64_t bars) {
-    std::vector<double> out;
-    out.reserve(static_cast<std::size_t>(bars));
-    for (std::int64_t i = 0; i < bars; ++i) {
-        out.push_back(static_cast<double>(i + 1));
     }
     return out;
 }
@@ -86,37 +64,25 @@ std::vector<double> WalkCount(std::vector<double> const& x, std::vector<double> 
 void SumSeries(benchmark::State& state) {
     DataExt const x(Price(state.range(0)));
     DataExt const n(BarsSoFar(state.range(0)));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Sum(x, n));
-    }
-    state.SetComplexityN(state.range(0));
+    Measure(state, [&] { return Sum(x, n); });
 }
 
 void SumSeriesWalk(benchmark::State& state) {
     std::vector<double> const x = Price(state.range(0));
     std::vector<double> const n = BarsSoFar(state.range(0));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(WalkSum(x, n));
-    }
-    state.SetComplexityN(state.range(0));
+    Measure(state, [&] { return WalkSum(x, n); });
 }
 
 void CountSeries(benchmark::State& state) {
     DataExt const x(Condition(state.range(0)));
     DataExt const n(BarsSoFar(state.range(0)));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Count2(x, n));
-    }
-    state.SetComplexityN(state.range(0));
+    Measure(state, [&] { return Count2(x, n); });
 }
 
 void CountSeriesWalk(benchmark::State& state) {
     std::vector<double> const x = Condition(state.range(0));
     std::vector<double> const n = BarsSoFar(state.range(0));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(WalkCount(x, n));
-    }
-    state.SetComplexityN(state.range(0));
+    Measure(state, [&] { return WalkCount(x, n); });
 }
 
 }  // namespace

@@ -14,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "support/random_inputs.h"
 #include "support/series_check.h"
 
 namespace {
 
+using random_inputs::ForEachSeed;
+using series_check::FirstValid;
 using series_check::kInf;
 using series_check::kNan;
 using series_check::M;
@@ -58,16 +61,10 @@ std::vector<double> WalkBackSet(std::vector<double> const& x, std::vector<double
 // max(first, int(i - N[i] + 1)) to i and is scanned for its first true bar;
 // none gives i. The result stops at the shorter of X and N.
 std::vector<double> WalkBarsSinceN(std::vector<double> const& x, std::vector<double> const& n) {
-    std::vector<double> out;
-    std::int64_t first = -1;
-    for (std::size_t i = 0; i < x.size() && i < n.size(); ++i) {
-        if (first == -1) {
-            if (x[i] == M) {
-                out.push_back(M);
-                continue;
-            }
-            first = static_cast<std::int64_t>(i);
-        }
+    std::size_t const length = std::min(x.size(), n.size());
+    std::int64_t const first = static_cast<std::int64_t>(FirstValid(x, length));
+    std::vector<double> out(static_cast<std::size_t>(first), M);
+    for (std::size_t i = static_cast<std::size_t>(first); i < length; ++i) {
         std::int64_t const begin =
             std::max<std::int64_t>(first, WindowStart(static_cast<double>(i) - n[i] + 1.0));
         double result = static_cast<double>(i);
@@ -84,98 +81,43 @@ std::vector<double> WalkBarsSinceN(std::vector<double> const& x, std::vector<dou
 
 // ---- Random inputs ----------------------------------------------------------
 
-class Inputs {
-public:
-    explicit Inputs(unsigned seed) : random_(seed) {}
+using Inputs = random_inputs::Inputs<>;
 
-    std::size_t Length(std::size_t most) { return Pick(most + 1); }
+// Conditions: values of both truths with markers, NaN, -0 and negatives among
+// them; dense or sparse in true bars.
+double const kConditions[] = {M, kNan, 0.0, -0.0, -1.0, 0.5, 1.0, 2.0, 0.0001};
 
-    // A condition: sometimes leading markers, then values of both truths with
-    // markers, NaN, -0 and negatives among them; dense or sparse in true bars.
-    std::vector<double> Values(std::size_t length) {
-        static const double kChoices[] = {M, kNan, 0.0, -0.0, -1.0, 0.5, 1.0, 2.0, 0.0001};
-        std::vector<double> out;
-        std::size_t const leading = Pick(4) == 0 ? Pick(length + 1) : 0;
-        bool const sparse = Pick(2) == 0;
-        for (std::size_t i = 0; i < length; ++i) {
-            if (i < leading) {
-                out.push_back(M);
-            } else if (sparse && Pick(4) != 0) {
-                out.push_back(0.0);
-            } else {
-                out.push_back(Pick(kChoices));
-            }
-        }
-        return out;
-    }
-
-    // Spans and window lengths: whole and fractional, zero, negative, NaN, the
-    // marker, infinities, lengths beyond the data, and values that push
-    // i - N across the int range.
-    double Span(std::size_t bars) {
-        static const double kSpecial[] = {0.0,          -0.0,         -1.0,          -2.5,          0.5,
-                                          2.9,          kNan,         M,             kInf,          -kInf,
-                                          1e300,        -1e300,       2147483647.0,  2147483648.0,  2147483649.5,
-                                          -2147483648.0, -2147483649.0, 4294967296.0, 9.3e18,       -9.3e18};
-        switch (Pick(4)) {
-            case 0:
-                return Pick(kSpecial);
-            case 1:
-                return static_cast<double>(Pick(bars + 3)) + 0.5 * static_cast<double>(Pick(2));
-            default:
-                return static_cast<double>(Pick(8));
-        }
-    }
-    std::vector<double> Spans(std::size_t length, std::size_t bars) {
-        std::vector<double> out;
-        for (std::size_t i = 0; i < length; ++i) {
-            out.push_back(Span(bars));
-        }
-        return out;
-    }
-
-private:
-    std::size_t Pick(std::size_t count) {
-        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
-    }
-    template <std::size_t K>
-    double Pick(double const (&choices)[K]) {
-        return choices[Pick(K)];
-    }
-
-    std::mt19937 random_;
-};
+// Spans and window lengths beside the whole and fractional ones: zero,
+// negative, NaN, the marker, infinities, lengths beyond the data, and values
+// that push i - N across the int range.
+double const kSpecialSpans[] = {0.0,          -0.0,         -1.0,          -2.5,          0.5,
+                                2.9,          kNan,         M,             kInf,          -kInf,
+                                1e300,        -1e300,       2147483647.0,  2147483648.0,  2147483649.5,
+                                -2147483648.0, -2147483649.0, 4294967296.0, 9.3e18,       -9.3e18};
 
 TEST(BarsDifferentialTest, BackSetMatchesTheWalk) {
-    for (unsigned seed = 1; seed <= 3000; ++seed) {
+    ForEachSeed(3000, [&](unsigned seed) {
         Inputs inputs(seed);
         std::size_t const bars = inputs.Length(60);
-        std::vector<double> const x = inputs.Values(bars);
-        double const number = inputs.Span(bars);
+        std::vector<double> const x = inputs.Values(bars, kConditions, true);
+        double const number = inputs.Span(bars, kSpecialSpans);
         // N as long as X, shorter, or longer.
-        std::vector<double> const n = inputs.Spans(inputs.Length(bars + 2), bars);
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nnumber N: " +
-                     Text({number}) + "\nseries N: " + Text(n));
+        std::vector<double> const n = inputs.Spans(inputs.Length(bars + 2), bars, kSpecialSpans);
+        SCOPED_TRACE("X: " + Text(x) + "\nnumber N: " + Text({number}) + "\nseries N: " + Text(n));
         EXPECT_TRUE(SameSeries(BackSet(DataExt(x), number).getRawData(), WalkBackSet(x, nullptr, number)));
         EXPECT_TRUE(SameSeries(BackSet(DataExt(x), DataExt(n)).getRawData(), WalkBackSet(x, &n, 0.0)));
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 TEST(BarsDifferentialTest, BarsSinceNWithSeriesLengthMatchesTheWalk) {
-    for (unsigned seed = 1; seed <= 3000; ++seed) {
+    ForEachSeed(3000, [&](unsigned seed) {
         Inputs inputs(seed);
         std::size_t const bars = inputs.Length(60);
-        std::vector<double> const x = inputs.Values(bars);
-        std::vector<double> const n = inputs.Spans(inputs.Length(bars + 2), bars);
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nN: " + Text(n));
+        std::vector<double> const x = inputs.Values(bars, kConditions, true);
+        std::vector<double> const n = inputs.Spans(inputs.Length(bars + 2), bars, kSpecialSpans);
+        SCOPED_TRACE("X: " + Text(x) + "\nN: " + Text(n));
         EXPECT_TRUE(SameSeries(BarsSinceN(DataExt(x), DataExt(n)).getRawData(), WalkBarsSinceN(x, n)));
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 // Long series with long, overlapping spans of changing length: where a span

@@ -26,10 +26,13 @@
 #include <string>
 #include <vector>
 
+#include "support/random_inputs.h"
 #include "support/series_check.h"
 
 namespace {
 
+using series_check::FirstValid;
+using random_inputs::ForEachSeed;
 using series_check::kInf;
 using series_check::kNan;
 using series_check::M;
@@ -39,14 +42,6 @@ using series_check::Text;
 using series_check::WindowStart;
 
 bool Better(bool high, double a, double b) { return high ? a > b : a < b; }
-
-std::size_t FirstValid(Series const& x, std::size_t length) {
-    std::size_t first = 0;
-    while (first < length && x[first] == M) {
-        ++first;
-    }
-    return first;
-}
 
 // A count as the functions read one from a series: negative and NaN as 0,
 // and 2^64 or more as 0 too, the way every count conversion reads it.
@@ -66,12 +61,8 @@ std::uint64_t Count(double n) {
 Series WalkSeriesValue(Series const& x, Series const& n, bool high) {
     std::size_t const length = std::min(x.size(), n.size());
     std::size_t const first = FirstValid(x, length);
-    Series out;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (i < first) {
-            out.push_back(M);
-            continue;
-        }
+    Series out(first, M);
+    for (std::size_t i = first; i < length; ++i) {
         std::uint64_t const k = Count(n[i]);
         if (i == first || k == 0) {
             out.push_back(x[i]);
@@ -95,12 +86,8 @@ Series WalkSeriesValue(Series const& x, Series const& n, bool high) {
 Series WalkSeriesBars(Series const& x, Series const& n, bool high) {
     std::size_t const length = std::min(x.size(), n.size());
     std::size_t const first = FirstValid(x, length);
-    Series out;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (i < first) {
-            out.push_back(M);
-            continue;
-        }
+    Series out(first, M);
+    for (std::size_t i = first; i < length; ++i) {
         if (std::isnan(n[i]) || n[i] < 0.0) {
             out.push_back(0.0);
             continue;
@@ -184,88 +171,47 @@ Series WalkRuns(Series const& x, bool high) {
 
 // ---- Random inputs --------------------------------------------------------
 
-class Inputs {
-public:
-    explicit Inputs(unsigned seed) : random_(seed) {}
-    std::size_t Length(std::size_t most) { return Pick(most + 1); }
-    // A few leading markers, then small values (ties are common) with
-    // markers, NaN, +0, -0, negatives and infinities among them.
-    Series Values(std::size_t length) {
-        static const double kChoices[] = {M,   kNan, 0.0, -0.0, -1.0, 0.5, 1.0,  1.0,
-                                          2.0, 2.0,  3.0, 3.0,  kInf, -kInf, -1e5 + 1, 7.0};
-        Series out;
-        std::size_t const leading = Pick(4) == 0 ? Pick(length + 1) : 0;
-        for (std::size_t i = 0; i < length; ++i) {
-            out.push_back(i < leading ? M : Pick(kChoices));
-        }
-        return out;
-    }
-    // Window lengths: whole and fractional, zero, negative, NaN, the marker,
-    // infinities, beyond the data, and across the int range.
-    Series Lengths(std::size_t length, std::size_t bars) {
-        static const double kSpecial[] = {0.0,  -0.0,  -1.0, -2.5,  0.5,    2.9,    kNan,          M,
-                                          kInf, -kInf, 1e300, -1e300, 1e10, -1e10, 2147483648.0, -2147483648.0,
-                                          2147483649.5, 4294967296.0, 9.3e18, 1.9e19};
-        Series out;
-        for (std::size_t i = 0; i < length; ++i) {
-            switch (Pick(4)) {
-                case 0:
-                    out.push_back(Pick(kSpecial));
-                    break;
-                case 1:
-                    out.push_back(static_cast<double>(Pick(bars + 3)) + 0.5 * static_cast<double>(Pick(2)));
-                    break;
-                default:
-                    out.push_back(static_cast<double>(Pick(8)));
-                    break;
-            }
-        }
-        return out;
-    }
-    std::size_t Pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_); }
+using Inputs = random_inputs::Inputs<>;
 
-private:
-    template <std::size_t K>
-    double Pick(double const (&choices)[K]) {
-        return choices[Pick(K)];
-    }
-    std::mt19937 random_;
-};
+// Small values (ties are common) with markers, NaN, +0, -0, negatives and
+// infinities among them.
+double const kValues[] = {M,   kNan, 0.0, -0.0, -1.0, 0.5, 1.0,  1.0,
+                          2.0, 2.0,  3.0, 3.0,  kInf, -kInf, -1e5 + 1, 7.0};
+
+// Window lengths beside the whole and fractional ones: zero, negative, NaN,
+// the marker, infinities, beyond the data, and across the int range.
+double const kSpecialLengths[] = {0.0,  -0.0,  -1.0, -2.5,  0.5,    2.9,    kNan,          M,
+                                  kInf, -kInf, 1e300, -1e300, 1e10, -1e10, 2147483648.0, -2147483648.0,
+                                  2147483649.5, 4294967296.0, 9.3e18, 1.9e19};
 
 TEST(ExtremesDifferentialTest, SeriesWindowsMatchTheWalk) {
-    for (unsigned seed = 1; seed <= 3000; ++seed) {
+    ForEachSeed(3000, [&](unsigned seed) {
         Inputs inputs(seed);
         std::size_t const bars = inputs.Length(60);
-        Series const x = inputs.Values(bars);
-        Series const n = inputs.Lengths(inputs.Length(bars + 2), bars);
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nN: " + Text(n));
+        Series const x = inputs.Values(bars, kValues);
+        Series const n = inputs.Spans(inputs.Length(bars + 2), bars, kSpecialLengths);
+        SCOPED_TRACE("X: " + Text(x) + "\nN: " + Text(n));
         EXPECT_TRUE(SameSeries(Hhv(DataExt(x), DataExt(n)).getRawData(), WalkSeriesValue(x, n, true)));
         EXPECT_TRUE(SameSeries(Llv(DataExt(x), DataExt(n)).getRawData(), WalkSeriesValue(x, n, false)));
         EXPECT_TRUE(SameSeries(HhvBars(DataExt(x), DataExt(n)).getRawData(), WalkSeriesBars(x, n, true)));
         EXPECT_TRUE(SameSeries(LlvBars(DataExt(x), DataExt(n)).getRawData(), WalkSeriesBars(x, n, false)));
         EXPECT_TRUE(SameSeries(Hod(DataExt(x), DataExt(n)).getRawData(), WalkRankSeries(x, n, true)));
         EXPECT_TRUE(SameSeries(Lod(DataExt(x), DataExt(n)).getRawData(), WalkRankSeries(x, n, false)));
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 TEST(ExtremesDifferentialTest, RanksWithCountAndRunsMatchTheWalk) {
     static const std::uint64_t kCounts[] = {0, 1, 2, 3, 5, 20, 61, UINT64_MAX, UINT64_MAX - 1, 1ull << 63};
-    for (unsigned seed = 1; seed <= 3000; ++seed) {
+    ForEachSeed(3000, [&](unsigned seed) {
         Inputs inputs(seed);
-        Series const x = inputs.Values(inputs.Length(60));
+        Series const x = inputs.Values(inputs.Length(60), kValues);
         std::uint64_t const n = kCounts[inputs.Pick(sizeof kCounts / sizeof kCounts[0])];
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nN: " + std::to_string(n));
+        SCOPED_TRACE("X: " + Text(x) + "\nN: " + std::to_string(n));
         EXPECT_TRUE(SameSeries(Hod(DataExt(x), n).getRawData(), WalkRankCount(x, n, true)));
         EXPECT_TRUE(SameSeries(Lod(DataExt(x), n).getRawData(), WalkRankCount(x, n, false)));
         EXPECT_TRUE(SameSeries(TopRange(DataExt(x)).getRawData(), WalkRuns(x, true)));
         EXPECT_TRUE(SameSeries(LowRange(DataExt(x)).getRawData(), WalkRuns(x, false)));
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 // Monotone and constant series: the longest runs and the widest windows.
@@ -289,7 +235,7 @@ TEST(ExtremesDifferentialTest, MonotoneSeriesMatchTheWalk) {
 // The root of the selection heap is the T-th best value of the window,
 // equal values counted separately.
 TEST(ExtremesDifferentialTest, SelectionKeepsTheTthExtreme) {
-    for (unsigned seed = 1; seed <= 2000; ++seed) {
+    ForEachSeed(2000, [&](unsigned seed) {
         std::mt19937 random(seed);
         std::size_t const bars = 1 + random() % 40;
         Series x;
@@ -299,7 +245,7 @@ TEST(ExtremesDifferentialTest, SelectionKeepsTheTthExtreme) {
         std::uint64_t const n = random() % 4;
         std::uint64_t const m = 1 + random() % 12;
         std::uint64_t const t = 1 + random() % m;
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x));
+        SCOPED_TRACE("X: " + Text(x));
         for (bool high : {true, false}) {
             Series expected;
             for (std::size_t i = 0; i < bars; ++i) {
@@ -317,10 +263,7 @@ TEST(ExtremesDifferentialTest, SelectionKeepsTheTthExtreme) {
             DataExt const got = high ? FindHigh(DataExt(x), n, m, t) : FindLow(DataExt(x), n, m, t);
             EXPECT_TRUE(SameSeries(got.getRawData(), expected)) << (high ? "FINDHIGH" : "FINDLOW");
         }
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 }  // namespace
@@ -331,17 +274,17 @@ namespace {
 // values with many ties, markers and NaN.
 TEST(ExtremesDifferentialTest, LongWindowsMatchTheWalk) {
     static const std::uint64_t kCounts[] = {47, 48, 49, 50, 100, 299, 300, 1000};
-    for (unsigned seed = 1; seed <= 60; ++seed) {
+    ForEachSeed(60, [&](unsigned seed) {
         Inputs inputs(seed);
         std::size_t const bars = 300;
-        Series const x = inputs.Values(bars);
+        Series const x = inputs.Values(bars, kValues);
         Series n;
         for (std::size_t i = 0; i < bars; ++i) {
-            n.push_back(inputs.Pick(5) == 0 ? inputs.Lengths(1, bars)[0]
+            n.push_back(inputs.Pick(5) == 0 ? inputs.Span(bars, kSpecialLengths)
                                             : static_cast<double>(inputs.Pick(bars + 20)) + 0.5 * static_cast<double>(inputs.Pick(2)));
         }
         std::uint64_t const count = kCounts[seed % (sizeof kCounts / sizeof kCounts[0])];
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nN: " + Text(n));
+        SCOPED_TRACE("X: " + Text(x) + "\nN: " + Text(n));
         EXPECT_TRUE(SameSeries(Hod(DataExt(x), count).getRawData(), WalkRankCount(x, count, true)));
         EXPECT_TRUE(SameSeries(Lod(DataExt(x), count).getRawData(), WalkRankCount(x, count, false)));
         EXPECT_TRUE(SameSeries(Hod(DataExt(x), DataExt(n)).getRawData(), WalkRankSeries(x, n, true)));
@@ -350,10 +293,7 @@ TEST(ExtremesDifferentialTest, LongWindowsMatchTheWalk) {
         EXPECT_TRUE(SameSeries(Llv(DataExt(x), DataExt(n)).getRawData(), WalkSeriesValue(x, n, false)));
         EXPECT_TRUE(SameSeries(HhvBars(DataExt(x), DataExt(n)).getRawData(), WalkSeriesBars(x, n, true)));
         EXPECT_TRUE(SameSeries(LlvBars(DataExt(x), DataExt(n)).getRawData(), WalkSeriesBars(x, n, false)));
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 }  // namespace

@@ -14,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "support/random_inputs.h"
 #include "support/series_check.h"
 
 namespace {
 
+using random_inputs::ForEachSeed;
+using series_check::FirstValid;
 using series_check::kInf;
 using series_check::kNan;
 using series_check::M;
@@ -30,16 +33,10 @@ using series_check::WindowStart;
 // max(first, int(i - N[i] + 1)) to i; EVERY walks it keeping a run of true bars
 // and compares the final run with N[i]; EXIST looks for one true bar.
 std::vector<double> WalkWindows(std::vector<double> const& x, std::vector<double> const& n, bool every) {
-    std::vector<double> out;
-    std::int64_t first = -1;
-    for (std::size_t i = 0; i < x.size() && i < n.size(); ++i) {
-        if (first == -1) {
-            if (x[i] == M) {
-                out.push_back(M);
-                continue;
-            }
-            first = static_cast<std::int64_t>(i);
-        }
+    std::size_t const length = std::min(x.size(), n.size());
+    std::int64_t const first = static_cast<std::int64_t>(FirstValid(x, length));
+    std::vector<double> out(static_cast<std::size_t>(first), M);
+    for (std::size_t i = static_cast<std::size_t>(first); i < length; ++i) {
         std::int64_t const begin =
             std::max<std::int64_t>(first, WindowStart(static_cast<double>(i) - n[i] + 1.0));
         double run = 0.0;
@@ -82,93 +79,44 @@ std::vector<double> WalkLongCross(std::vector<double> const& a, std::vector<doub
 
 // ---- Random inputs ----------------------------------------------------------
 
-class Inputs {
-public:
-    explicit Inputs(unsigned seed) : random_(seed) {}
+using Inputs = random_inputs::Inputs<>;
 
-    std::size_t Length(std::size_t most) { return Pick(most + 1); }
+// A condition or price: mostly small values (so equal neighbours and long
+// runs are common) with markers, NaN, zero, -0 and negatives among them.
+double const kValues[] = {M, kNan, 0.0, -0.0, -1.0, 0.5, 1.0, 1.0, 2.0, 2.0, 3.0, 0.0001};
 
-    // A condition or price: a few leading markers, then mostly small values
-    // (so equal neighbours and long runs are common) with markers, NaN, zero,
-    // -0 and negatives among them.
-    std::vector<double> Values(std::size_t length) {
-        static const double kChoices[] = {M, kNan, 0.0, -0.0, -1.0, 0.5, 1.0, 1.0, 2.0, 2.0, 3.0, 0.0001};
-        std::vector<double> out;
-        std::size_t const leading = Pick(4) == 0 ? Pick(length + 1) : 0;
-        for (std::size_t i = 0; i < length; ++i) {
-            out.push_back(i < leading ? M : Pick(kChoices));
-        }
-        return out;
-    }
-
-    // Window lengths: whole and fractional, zero, negative, NaN, the marker,
-    // infinities, lengths beyond the data, and values that push i - N across
-    // the int range at small i.
-    std::vector<double> Lengths(std::size_t length, std::size_t bars) {
-        static const double kSpecial[] = {0.0,           -0.0,          -1.0,          -2.5,
-                                          0.5,           2.9,           kNan,          M,
-                                          kInf,          -kInf,         1e300,         -1e300,
-                                          1e10,          -1e10,         2147483647.0,  2147483648.0,
-                                          2147483649.5,  -2147483647.0, -2147483648.0, -2147483646.5,
-                                          -2147483649.0, 4294967296.0,  9.3e18,        -9.3e18};
-        std::vector<double> out;
-        for (std::size_t i = 0; i < length; ++i) {
-            switch (Pick(4)) {
-                case 0:
-                    out.push_back(Pick(kSpecial));
-                    break;
-                case 1:
-                    out.push_back(static_cast<double>(Pick(bars + 3)) + 0.5 * static_cast<double>(Pick(2)));
-                    break;
-                default:
-                    out.push_back(static_cast<double>(Pick(8)));
-                    break;
-            }
-        }
-        return out;
-    }
-
-private:
-    std::size_t Pick(std::size_t count) {
-        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
-    }
-    template <std::size_t K>
-    double Pick(double const (&choices)[K]) {
-        return choices[Pick(K)];
-    }
-
-    std::mt19937 random_;
-};
+// Window lengths beside the whole and fractional ones: zero, negative, NaN,
+// the marker, infinities, lengths beyond the data, and values that push
+// i - N across the int range at small i.
+double const kSpecialLengths[] = {0.0,           -0.0,          -1.0,          -2.5,
+                                  0.5,           2.9,           kNan,          M,
+                                  kInf,          -kInf,         1e300,         -1e300,
+                                  1e10,          -1e10,         2147483647.0,  2147483648.0,
+                                  2147483649.5,  -2147483647.0, -2147483648.0, -2147483646.5,
+                                  -2147483649.0, 4294967296.0,  9.3e18,        -9.3e18};
 
 TEST(LogicDifferentialTest, EveryAndExistWithSeriesLengthMatchTheWalk) {
-    for (unsigned seed = 1; seed <= 3000; ++seed) {
+    ForEachSeed(3000, [&](unsigned seed) {
         Inputs inputs(seed);
         std::size_t const bars = inputs.Length(60);
-        std::vector<double> const x = inputs.Values(bars);
-        std::vector<double> const n = inputs.Lengths(inputs.Length(bars + 2), bars);
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nN: " + Text(n));
+        std::vector<double> const x = inputs.Values(bars, kValues);
+        std::vector<double> const n = inputs.Spans(inputs.Length(bars + 2), bars, kSpecialLengths);
+        SCOPED_TRACE("X: " + Text(x) + "\nN: " + Text(n));
         EXPECT_EQ(Every(DataExt(x), DataExt(n)).getRawData(), WalkWindows(x, n, true));
         EXPECT_EQ(Exist(DataExt(x), DataExt(n)).getRawData(), WalkWindows(x, n, false));
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 TEST(LogicDifferentialTest, LongCrossWithSeriesLengthMatchesTheWalk) {
-    for (unsigned seed = 1; seed <= 3000; ++seed) {
+    ForEachSeed(3000, [&](unsigned seed) {
         Inputs inputs(seed);
         std::size_t const bars = inputs.Length(60);
-        std::vector<double> const a = inputs.Values(bars);
-        std::vector<double> const b = inputs.Values(inputs.Length(bars + 2));
-        std::vector<double> const n = inputs.Lengths(inputs.Length(bars + 2), bars);
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nA: " + Text(a) + "\nB: " + Text(b) +
-                     "\nN: " + Text(n));
+        std::vector<double> const a = inputs.Values(bars, kValues);
+        std::vector<double> const b = inputs.Values(inputs.Length(bars + 2), kValues);
+        std::vector<double> const n = inputs.Spans(inputs.Length(bars + 2), bars, kSpecialLengths);
+        SCOPED_TRACE("A: " + Text(a) + "\nB: " + Text(b) + "\nN: " + Text(n));
         EXPECT_EQ(LongCross(DataExt(a), DataExt(b), DataExt(n)).getRawData(), WalkLongCross(a, b, n));
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 // Long windows over long runs: where a clipped run and a cut window differ.

@@ -13,43 +13,24 @@
 
 namespace {
 
+using series_check::Bars;
 using series_check::Call;
+using series_check::D;
+using series_check::ExecCase;
 using series_check::kNan;
 using series_check::M;
 using series_check::N;
+using series_check::RunAll;
 using series_check::S;
 using series_check::SameSeries;
 using series_check::Series;
 using series_check::T;
 
-DataExt D() { return DataExt(DrawEntry("DRAWTEXT", std::vector<DrawPositionEntry>{}, std::string("x"))); }
-
-Environment Bars(std::size_t count) {
-    Environment env;
-    for (std::size_t i = 0; i < count; ++i) {
-        env.rows.push_back({{"o", "1"}, {"h", "2"}, {"l", "0.5"}, {"c", "1.5"}});
-    }
-    return env;
-}
-
-struct ExecCase {
-    const char* what;
-    const char* name;
-    std::vector<DataExt> args;
-    Series expected;
-};
-
-void RunAll(std::vector<ExecCase> const& cases, Environment& env) {
-    for (ExecCase const& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + ": " + c.what);
-        DataExt const result = Call(c.name, c.args, env);
-        EXPECT_TRUE(result.isListType());
-        EXPECT_TRUE(SameSeries(result.getRawData(), c.expected));
-    }
-}
+// The bar every row of these tests holds.
+Environment::Row const kBar = {{"o", "1"}, {"h", "2"}, {"l", "0.5"}, {"c", "1.5"}};
 
 TEST(LogicExecTest, MissingArgumentsAreNeverRead) {
-    Environment env = Bars(3);
+    Environment env = Bars(3, kBar);
     struct Needs {
         const char* name;
         std::size_t count;
@@ -69,7 +50,7 @@ TEST(LogicExecTest, MissingArgumentsAreNeverRead) {
 }
 
 TEST(LogicExecTest, DrawingsAsArguments) {
-    Environment env = Bars(3);
+    Environment env = Bars(3, kBar);
     Series const c{1, 0, 1};
     RunAll({
                {"drawing beside a number reads as 0", "IF", {S(c), D(), N(5)}, {0, 5, 0}},
@@ -90,7 +71,7 @@ TEST(LogicExecTest, DrawingsAsArguments) {
 }
 
 TEST(LogicExecTest, SeriesOfDifferentLengths) {
-    Environment env = Bars(6);
+    Environment env = Bars(6, kBar);
     Series const c5{1, 0, 1, 0, 1};
     Series const three{7, 8, 9};
     RunAll({
@@ -112,7 +93,7 @@ TEST(LogicExecTest, SeriesOfDifferentLengths) {
 }
 
 TEST(LogicExecTest, CountsPastEveryBar) {
-    Environment env = Bars(4);
+    Environment env = Bars(4, kBar);
     double const huge = 1e300;
     Series const x{M, 1, 1, 1};
     RunAll({
@@ -142,7 +123,7 @@ TEST(LogicExecTest, LongCrossWarmUpEndSaturates) {
 }
 
 TEST(LogicExecTest, AliasesShareTheirClass) {
-    Environment env = Bars(5);
+    Environment env = Bars(5, kBar);
     Series const c{M, 1, 0, 1, 1};
     std::vector<DataExt> const args{S(c), N(2)};
     EXPECT_EQ(Call("ALL", args, env).getRawData(), Call("EVERY", args, env).getRawData());

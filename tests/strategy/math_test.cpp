@@ -17,32 +17,19 @@
 
 namespace {
 
+using series_check::Bars;
 using series_check::Call;
+using series_check::D;
+using series_check::ExecCase;
 using series_check::kInf;
 using series_check::kNan;
 using series_check::M;
 using series_check::N;
+using series_check::RunAll;
 using series_check::S;
 using series_check::SameSeries;
 using series_check::Series;
 using series_check::T;
-
-DataExt D() { return DataExt(DrawEntry("DRAWTEXT", std::vector<DrawPositionEntry>{}, std::string("x"))); }
-
-Environment Bars(std::size_t count) {
-    Environment env;
-    for (std::size_t i = 0; i < count; ++i) {
-        env.rows.push_back({{"c", "1"}});
-    }
-    return env;
-}
-
-struct ExecCase {
-    const char* what;
-    const char* name;
-    std::vector<DataExt> args;
-    Series expected;
-};
 
 TEST(MathExecTest, LengthsAndKinds) {
     Environment env = Bars(3);
@@ -68,12 +55,7 @@ TEST(MathExecTest, LengthsAndKinds) {
         {"series N, number X", "ROUND2", {N(1.26), S({1, 1})}, {}},
         {"RAND of a drawing", "RAND", {D()}, {}},
     };
-    for (ExecCase const& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + ": " + c.what);
-        DataExt const result = Call(c.name, c.args, env);
-        EXPECT_TRUE(result.isListType());
-        EXPECT_TRUE(SameSeries(result.getRawData(), c.expected));
-    }
+    RunAll(cases, env);
 }
 
 TEST(MathExecTest, Round2WithoutUsableDecimalsIsEmpty) {

@@ -9,16 +9,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "support/random_inputs.h"
 #include "support/series_check.h"
 
 namespace {
 
+using random_inputs::ForEachSeed;
+using series_check::FirstValid;
 using series_check::kInf;
 using series_check::kNan;
 using series_check::M;
@@ -29,16 +33,10 @@ using series_check::Text;
 // ---- The walks as defined -------------------------------------------------
 
 Series WalkSumBars(Series const& x, Series const& a) {
-    Series out;
-    std::int64_t first = -1;
-    for (std::size_t i = 0; i < x.size() && i < a.size(); ++i) {
-        if (first == -1) {
-            if (x[i] == M) {
-                out.push_back(M);
-                continue;
-            }
-            first = static_cast<std::int64_t>(i);
-        }
+    std::size_t const length = std::min(x.size(), a.size());
+    std::size_t const first = FirstValid(x, length);
+    Series out(first, M);
+    for (std::size_t i = first; i < length; ++i) {
         double sum = 0.0;
         bool reached = false;
         std::int64_t j = static_cast<std::int64_t>(i);
@@ -91,17 +89,9 @@ Series WalkMular(Series const& x, Series const& n) {
 
 // ---- Random inputs ----------------------------------------------------------
 
-class Inputs {
+class Inputs : public random_inputs::Inputs<std::mt19937_64> {
 public:
-    explicit Inputs(unsigned seed) : random_(seed) {}
-
-    std::size_t Pick(std::size_t count) {
-        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
-    }
-    template <std::size_t K>
-    double Pick(double const (&choices)[K]) {
-        return choices[Pick(K)];
-    }
+    using random_inputs::Inputs<std::mt19937_64>::Inputs;
 
     // Mostly small values with markers and the odd special one; some series
     // hold huge values that cancel, so rounding decides whether A is reached.
@@ -111,7 +101,7 @@ public:
                                           4.9e-324, -4.9e-324, 1e-310, 9007199254740993.0};
         bool const huge = Pick(3) == 0;
         Series out;
-        std::size_t const leading = Pick(4) == 0 ? Pick(length + 1) : 0;
+        std::size_t const leading = Leading(length);
         for (std::size_t i = 0; i < length; ++i) {
             if (i < leading) {
                 out.push_back(M);
@@ -163,22 +153,17 @@ private:
         }
         return sum;
     }
-
-    std::mt19937_64 random_;
 };
 
 TEST(ProductsDifferentialTest, SumBarsMatchesTheWalk) {
-    for (unsigned seed = 1; seed <= 4000; ++seed) {
+    ForEachSeed(4000, [&](unsigned seed) {
         Inputs inputs(seed);
         std::size_t const bars = inputs.Pick(80);
         Series const x = inputs.Values(bars);
         Series const a = inputs.Thresholds(x, inputs.Pick(bars + 3));
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nA: " + Text(a));
+        SCOPED_TRACE("X: " + Text(x) + "\nA: " + Text(a));
         EXPECT_TRUE(SameSeries(SumBars(DataExt(x), DataExt(a)).getRawData(), WalkSumBars(x, a)));
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 // Long histories whose thresholds sit just above the highest sum: the bound
@@ -216,7 +201,7 @@ TEST(ProductsDifferentialTest, SumBarsNearTheHighestSum) {
 TEST(ProductsDifferentialTest, MularMatchesTheWalk) {
     static const double kCounts[] = {0.0, -0.0, -1.0, 1.0, 2.0, 2.5, 3.0, 7.9, 100.0, kNan, kInf,
                                      -kInf, M, -1e300, 1e300, 9.3e18, -9.3e18, 0.5};
-    for (unsigned seed = 1; seed <= 3000; ++seed) {
+    ForEachSeed(3000, [&](unsigned seed) {
         Inputs inputs(seed);
         std::size_t const bars = inputs.Pick(60);
         Series const x = inputs.Values(bars);
@@ -227,12 +212,9 @@ TEST(ProductsDifferentialTest, MularMatchesTheWalk) {
             // A fixed count, as a number N gives, or one that changes per bar.
             n.push_back(seed % 2 == 0 ? fixed : inputs.Pick(kCounts));
         }
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\nX: " + Text(x) + "\nN: " + Text(n));
+        SCOPED_TRACE("X: " + Text(x) + "\nN: " + Text(n));
         EXPECT_TRUE(SameSeries(Mular(DataExt(x), DataExt(n)).getRawData(), WalkMular(x, n)));
-        if (HasFailure()) {
-            return;
-        }
-    }
+    });
 }
 
 }  // namespace

@@ -14,44 +14,24 @@
 
 #include "strategy/reference/count_strategy.h"
 #include "strategy/reference/sum_strategy.h"
+#include "support/random_inputs.h"
 #include "support/series_check.h"
 
 namespace {
 
+using series_check::Bars;
 using series_check::Call;
+using series_check::D;
+using series_check::ExecCase;
+using series_check::FirstValid;
 using series_check::kNan;
 using series_check::M;
 using series_check::N;
+using series_check::RunAll;
 using series_check::S;
 using series_check::SameSeries;
 using series_check::Series;
 using series_check::WindowStart;
-
-DataExt D() { return DataExt(DrawEntry("DRAWTEXT", std::vector<DrawPositionEntry>{}, std::string("x"))); }
-
-Environment Bars(std::size_t count) {
-    Environment env;
-    for (std::size_t i = 0; i < count; ++i) {
-        env.rows.push_back({{"c", "1"}});
-    }
-    return env;
-}
-
-struct ExecCase {
-    const char* what;
-    const char* name;
-    std::vector<DataExt> args;
-    Series expected;
-};
-
-void RunAll(std::vector<ExecCase> const& cases, Environment& env) {
-    for (ExecCase const& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + ": " + c.what);
-        DataExt const result = Call(c.name, c.args, env);
-        EXPECT_TRUE(result.isListType());
-        EXPECT_TRUE(SameSeries(result.getRawData(), c.expected));
-    }
-}
 
 TEST(ReferenceFamilyTest, ParametersShorterThanX) {
     Environment env = Bars(4);
@@ -145,17 +125,11 @@ TEST(ReferenceFamilyTest, LimitPricesCarryFullPrecision) {
 // ---- The literal series forms: every window walked afresh ---------------
 
 Series LiteralSumSeries(Series const& x, Series const& n) {
-    Series out;
-    int f = -1;
     std::size_t const length = std::min(x.size(), n.size());
-    for (std::size_t i = 0; i < length; ++i) {
-        if (f < 0) {
-            if (x[i] == M) {
-                out.push_back(M);
-                continue;
-            }
-            f = static_cast<int>(i);
-        }
+    std::size_t const first = FirstValid(x, length);
+    int const f = static_cast<int>(first);
+    Series out(first, M);
+    for (std::size_t i = first; i < length; ++i) {
         int start = WindowStart(static_cast<double>(i) - n[i] + 1.0);
         if (start < f) start = f;
         double sum = 0.0;
@@ -168,20 +142,14 @@ Series LiteralSumSeries(Series const& x, Series const& n) {
 }
 
 Series LiteralCountSeries(Series const& x, Series const& n) {
-    Series out;
-    int f = -1;
     std::size_t const length = std::min(x.size(), n.size());
-    for (std::size_t i = 0; i < length; ++i) {
-        if (f < 0) {
-            if (x[i] == M) {
-                out.push_back(M);
-                continue;
-            }
-            f = static_cast<int>(i);
-        }
-        // Bars before f are markers and never true, so "from f" and "from
-        // bar 0" count the same; a count too large for 64 bits reaches bar 0.
-        std::size_t start = static_cast<std::size_t>(f);
+    std::size_t const first = FirstValid(x, length);
+    Series out(first, M);
+    for (std::size_t i = first; i < length; ++i) {
+        // Bars before the first are markers and never true, so "from the
+        // first" and "from bar 0" count the same; a count too large for 64
+        // bits reaches bar 0.
+        std::size_t start = first;
         if (n[i] > 0.0 && n[i] < 18446744073709551616.0) {
             std::uint64_t const bars = static_cast<std::uint64_t>(n[i]);
             if (bars != 0) start = bars > i ? 0 : i + 1 - bars;
@@ -197,76 +165,14 @@ Series LiteralCountSeries(Series const& x, Series const& n) {
     return out;
 }
 
-struct Random {
-    std::uint64_t state;
-    std::uint64_t Next() {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    }
-    double Unit() { return static_cast<double>(Next() >> 11) / 9007199254740992.0; }
-};
-
-// Values of mixed magnitudes, so that sums taken in another order differ,
-// with leading markers, markers and NaN; some all-non-positive stretches for
-// the counts.
-Series RandomData(Random& r, std::size_t size) {
-    Series x;
-    std::size_t const leading = r.Next() % 4;
-    for (std::size_t i = 0; i < size; ++i) {
-        std::uint64_t const kind = r.Next() % 20;
-        if (i < leading || kind == 0) {
-            x.push_back(M);
-        } else if (kind == 1 && r.Next() % 8 == 0) {
-            x.push_back(kNan);
-        } else if (kind == 2) {
-            x.push_back(r.Unit() * 1e15);
-        } else {
-            x.push_back(std::round((r.Unit() * 200.0 - 100.0) * 100.0) / 100.0 + r.Unit() * 1e-7);
-        }
-    }
-    return x;
-}
-
-// Windows of every shape: i + 1 (the bars so far), long constant runs, and
-// mixed small, fractional, zero, negative, marker, NaN and huge periods.
-Series RandomPeriods(Random& r, std::size_t size) {
-    Series n;
-    std::uint64_t const shape = r.Next() % 4;
-    for (std::size_t i = 0; i < size; ++i) {
-        std::uint64_t const kind = r.Next() % 18;
-        if (shape == 0) {
-            n.push_back(static_cast<double>(i + 1));
-        } else if (shape == 1) {
-            n.push_back(kind == 0 ? 0.0 : 1e6);
-        } else if (kind == 0) {
-            n.push_back(M);
-        } else if (kind == 1) {
-            n.push_back(-static_cast<double>(r.Next() % 5));
-        } else if (kind == 2) {
-            n.push_back(r.Unit() * 3.0);
-        } else if (kind == 3) {
-            n.push_back(kNan);
-        } else if (kind == 4) {
-            n.push_back(r.Next() % 2 ? 1e30 : -1e30);
-        } else {
-            n.push_back(static_cast<double>(r.Next() % 12) + (kind == 5 ? 0.5 : 0.0));
-        }
-    }
-    // Now and then a period series of another length than x.
-    if (r.Next() % 6 == 0 && !n.empty()) {
-        n.resize(r.Next() % n.size());
-    }
-    return n;
-}
-
 TEST(ReferenceFamilyTest, SeriesFormsMatchTheLiteralWalkBitForBit) {
-    Random r{0xD1B54A32D192ED03ull};
+    random_inputs::Xorshift r{0xD1B54A32D192ED03ull};
     for (int round = 0; round < 500; ++round) {
         std::size_t const size = r.Next() % 90;
-        Series const x = RandomData(r, size);
-        Series const n = RandomPeriods(r, size);
+        // Values of mixed magnitudes, and periods NaN, huge or of another
+        // length than x among the rest.
+        Series const x = random_inputs::Prices(r, size, -100.0, true);
+        Series const n = random_inputs::Periods(r, size, true);
         DataExt const data(x);
         DataExt const periods(n);
         EXPECT_TRUE(SameSeries(Sum(data, periods).getRawData(), LiteralSumSeries(x, n)))

@@ -29,12 +29,12 @@ struct Case {
     Series expected;
 };
 
+// Each case with no bar rows.
 void RunCases(std::vector<Case> const& cases) {
     for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
         Environment env;
-        DataExt result = series_check::Call(c.name, c.args, env);
-        EXPECT_TRUE(result.isListType()) << c.name;
-        EXPECT_TRUE(SameSeries(result.getRawData(), c.expected)) << c.name;
+        series_check::ExpectSeries(c.name, c.args, env, c.expected);
     }
 }
 

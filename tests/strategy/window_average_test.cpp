@@ -12,6 +12,7 @@
 #include "strategy/reference/ema2_strategy.h"
 #include "strategy/reference/ma_strategy.h"
 #include "strategy/reference/wma_strategy.h"
+#include "support/random_inputs.h"
 #include "support/series_check.h"
 
 namespace {
@@ -209,63 +210,12 @@ Series PlainWmaCount(Series const& x, std::uint64_t n) {
     return out;
 }
 
-struct Random {
-    std::uint64_t state;
-    std::uint64_t Next() {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    }
-    double Unit() { return static_cast<double>(Next() >> 11) / 9007199254740992.0; }
-};
-
-Series RandomData(Random& r, std::size_t size) {
-    Series x;
-    std::size_t const leading = r.Next() % 4;
-    for (std::size_t i = 0; i < size; ++i) {
-        std::uint64_t const kind = r.Next() % 20;
-        if (i < leading || kind == 0) {
-            x.push_back(M);
-        } else if (kind == 1 && r.Next() % 8 == 0) {
-            x.push_back(kNan);
-        } else {
-            x.push_back(std::round((r.Unit() * 200.0 - 50.0) * 100.0) / 100.0 + r.Unit() * 1e-7);
-        }
-    }
-    return x;
-}
-
-// Periods of every shape: small, fractional, zero or negative, markers,
-// growing with the bar (a cumulative window), and long constant runs.
-Series RandomPeriods(Random& r, std::size_t size) {
-    Series n;
-    std::uint64_t const shape = r.Next() % 4;
-    for (std::size_t i = 0; i < size; ++i) {
-        std::uint64_t const kind = r.Next() % 16;
-        if (shape == 0) {
-            n.push_back(static_cast<double>(i + 1));
-        } else if (shape == 1) {
-            n.push_back(kind == 0 ? 0.0 : 1e6);
-        } else if (kind == 0) {
-            n.push_back(M);
-        } else if (kind == 1) {
-            n.push_back(-static_cast<double>(r.Next() % 5));
-        } else if (kind == 2) {
-            n.push_back(r.Unit() * 3.0);
-        } else {
-            n.push_back(static_cast<double>(r.Next() % 12) + (kind == 3 ? 0.5 : 0.0));
-        }
-    }
-    return n;
-}
-
 TEST(WindowAverageTest, MatchesThePlainAlgorithmsBitForBit) {
-    Random r{0x9E3779B97F4A7C15ull};
+    random_inputs::Xorshift r{0x9E3779B97F4A7C15ull};
     for (int round = 0; round < 400; ++round) {
         std::size_t const size = r.Next() % 80;
-        Series const x = RandomData(r, size);
-        Series const n = RandomPeriods(r, size);
+        Series const x = random_inputs::Prices(r, size, -50.0, false);
+        Series const n = random_inputs::Periods(r, size, false);
         std::uint64_t const count = r.Next() % 12;
         DataExt const data(x);
         DataExt const periods(n);

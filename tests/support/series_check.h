@@ -1,7 +1,8 @@
 // What the tests that call the built-in functions on series share: the
-// no-value marker and the non-finite numbers, argument makers, one Exec by
-// name, the window start of the series forms, and a bit-exact comparison of
-// series that prints both on failure.
+// no-value marker and the non-finite numbers, argument makers, bar rows, one
+// Exec by name, a table of Exec cases, the window start of the series forms,
+// the first valid bar, and a bit-exact comparison of series that prints both
+// on failure.
 #ifndef FORMULA_TESTS_SUPPORT_SERIES_CHECK_H
 #define FORMULA_TESTS_SUPPORT_SERIES_CHECK_H
 
@@ -30,6 +31,15 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 inline DataExt S(Series values) { return DataExt(std::move(values)); }
 inline DataExt N(double number) { return DataExt(number); }
 inline DataExt T(std::string text) { return DataExt(std::move(text)); }
+// A drawing, an argument kind no worker can use as a number or series.
+inline DataExt D() { return DataExt(DrawEntry("DRAWTEXT", std::vector<DrawPositionEntry>{}, std::string("x"))); }
+
+// `count` bar rows, each a copy of `row`: what a number argument is widened to.
+inline Environment Bars(std::size_t count, Environment::Row const& row = {{"c", "1"}}) {
+    Environment env;
+    env.rows.assign(count, row);
+    return env;
+}
 
 // One Exec of the named function, the way the evaluator makes it.
 inline DataExt Call(std::string const& name, std::vector<DataExt> args, Environment& env) {
@@ -74,6 +84,39 @@ inline ::testing::AssertionResult SameSeries(Series const& actual, Series const&
     }
     return ::testing::AssertionFailure() << "first difference at bar " << bar << "\n  got "
                                          << Text(actual) << "\n  expected " << Text(expected);
+}
+
+// The call must give a series with the bits of `expected`.
+inline void ExpectSeries(std::string const& name, std::vector<DataExt> args, Environment& env,
+                         Series const& expected) {
+    DataExt const result = Call(name, std::move(args), env);
+    EXPECT_TRUE(result.isListType());
+    EXPECT_TRUE(SameSeries(result.getRawData(), expected));
+}
+
+// One row of a table of Exec calls: what it shows, the function, its
+// arguments and the series it must give.
+struct ExecCase {
+    const char* what;
+    const char* name;
+    std::vector<DataExt> args;
+    Series expected;
+};
+
+inline void RunAll(std::vector<ExecCase> const& cases, Environment& env) {
+    for (ExecCase const& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.what);
+        ExpectSeries(c.name, c.args, env, c.expected);
+    }
+}
+
+// The first bar of x[0, length) that is not the marker; `length` when none is.
+inline std::size_t FirstValid(Series const& x, std::size_t length) {
+    std::size_t first = 0;
+    while (first < length && x[first] == M) {
+        ++first;
+    }
+    return first;
 }
 
 }  // namespace series_check
