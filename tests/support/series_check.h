@@ -37,7 +37,7 @@ inline DataExt D() { return DataExt(DrawEntry("DRAWTEXT", std::vector<DrawPositi
 // `count` bar rows, each a copy of `row`: what a number argument is widened to.
 inline Environment Bars(std::size_t count, Environment::Row const& row = {{"c", "1"}}) {
     Environment env;
-    env.rows.assign(count, row);
+    env.rows = BarStore(Environment::Rows(count, row));
     return env;
 }
 
