@@ -134,8 +134,11 @@ public:
         switch (Pick(4)) {
             case 0:
                 return Pick(special);
-            case 1:
-                return static_cast<double>(Pick(bars + 3)) + 0.5 * static_cast<double>(Pick(2));
+            case 1: {
+                // Two draws in a fixed order, so every compiler makes the same inputs.
+                double const whole = static_cast<double>(Pick(bars + 3));
+                return whole + 0.5 * static_cast<double>(Pick(2));
+            }
             default:
                 return static_cast<double>(Pick(8));
         }
