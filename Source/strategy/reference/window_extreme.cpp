@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <utility>
 
 #include "strategy/reference/extreme_order.h"
+#include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -41,9 +43,9 @@ std::size_t FirstFrom(std::vector<std::size_t> const& stack, std::size_t begin) 
 
 template <typename Order, typename Span>
 std::vector<double> Sliding(std::vector<double> const& x, Span span, Ties ties, Shows shows) {
-    std::vector<double> out;
-    out.reserve(x.size());
-    std::size_t const first = R::AppendLeadingNoValue(x, x.size(), out);
+    SeriesWalk walk(x);
+    std::size_t const first = walk.first;
+    std::vector<double>& out = walk.out;
     std::deque<std::size_t> queue;
     for (std::size_t i = first; i < x.size(); ++i) {
         while (!queue.empty() && span.Leaves(i, queue.front())) {
@@ -56,14 +58,14 @@ std::vector<double> Sliding(std::vector<double> const& x, Span span, Ties ties, 
         queue.push_back(i);
         out.push_back(Show(x, i, queue.front(), shows));
     }
-    return out;
+    return std::move(walk.out);
 }
 
 template <typename Order>
 std::vector<double> Running(std::vector<double> const& x, Shows shows) {
-    std::vector<double> out;
-    out.reserve(x.size());
-    std::size_t const first = R::AppendLeadingNoValue(x, x.size(), out);
+    SeriesWalk walk(x);
+    std::size_t const first = walk.first;
+    std::vector<double>& out = walk.out;
     std::size_t extreme = first;
     for (std::size_t i = first; i < x.size(); ++i) {
         if (Order::Beats(x[i], x[extreme])) {
@@ -71,15 +73,15 @@ std::vector<double> Running(std::vector<double> const& x, Shows shows) {
         }
         out.push_back(Show(x, i, extreme, shows));
     }
-    return out;
+    return std::move(walk.out);
 }
 
 template <typename Order>
 std::vector<double> SeriesValue(std::vector<double> const& x, std::vector<double> const& n) {
-    std::size_t const length = R::CommonLength(x, n);
-    std::vector<double> out;
-    out.reserve(length);
-    std::size_t const first = R::AppendLeadingNoValue(x, length, out);
+    SeriesWalk walk(x, R::CommonLength(x, n));
+    std::size_t const length = walk.length;
+    std::size_t const first = walk.first;
+    std::vector<double>& out = walk.out;
     // The bars that are the latest best of some window ending at i: no later
     // bar is at least as good. A window's answer is the oldest of them inside
     // it. NaN never wins, so it is never kept.
@@ -107,15 +109,15 @@ std::vector<double> SeriesValue(std::vector<double> const& x, std::vector<double
             out.push_back(Shown(x[FirstFrom(stack, begin)]));
         }
     }
-    return out;
+    return std::move(walk.out);
 }
 
 template <typename Order>
 std::vector<double> SeriesBarsSince(std::vector<double> const& x, std::vector<double> const& n) {
-    std::size_t const length = R::CommonLength(x, n);
-    std::vector<double> out;
-    out.reserve(length);
-    std::size_t const first = R::AppendLeadingNoValue(x, length, out);
+    SeriesWalk walk(x, R::CommonLength(x, n));
+    std::size_t const length = walk.length;
+    std::size_t const first = walk.first;
+    std::vector<double>& out = walk.out;
     // The queue a window walk builds from bar 0 keeps the same bars, from
     // the window's start on, as one built from that start: whether a bar
     // survives depends only on the bars after it. So one queue, never
@@ -141,7 +143,7 @@ std::vector<double> SeriesBarsSince(std::vector<double> const& x, std::vector<do
         }
         out.push_back(static_cast<double>(i - FirstFrom(stack, static_cast<std::size_t>(begin))));
     }
-    return out;
+    return std::move(walk.out);
 }
 
 template std::vector<double> Sliding<Higher, CountSpan>(std::vector<double> const&, CountSpan, Ties, Shows);
