@@ -30,21 +30,19 @@ DataExt BarsSinceN(DataExt const& x, DataExt const& n) {
     std::vector<double> const& in = x.getRawData();
     std::vector<double> const& periods = n.getRawData();
     SeriesWalk walk(in, R::CommonLength(in, periods));
-    std::size_t const length = walk.length;
-    std::size_t const first = walk.first;
-    if (first >= length) {
+    if (walk.first >= walk.length) {
         return walk.Result();
     }
     // next_true[j - first]: the first true bar at or after j (length when
     // none), so the earliest true bar of a window is one look-up instead of
     // a scan of the window.
-    std::vector<std::size_t> next_true(length - first + 1, length);
-    for (std::size_t j = length; j-- > first;) {
-        next_true[j - first] = R::IsTrue(in[j]) ? j : next_true[j + 1 - first];
+    std::vector<std::size_t> next_true(walk.length - walk.first + 1, walk.length);
+    for (std::size_t j = walk.length; j-- > walk.first;) {
+        next_true[j - walk.first] = R::IsTrue(in[j]) ? j : next_true[j + 1 - walk.first];
     }
-    for (std::size_t i = first; i < length; ++i) {
-        R::Window const window = R::SeriesWindow(i, first, periods[i]);
-        std::size_t const found = window.Empty() ? length : next_true[window.begin - first];
+    for (std::size_t i = walk.first; i < walk.length; ++i) {
+        R::Window const window = R::SeriesWindow(i, walk.first, periods[i]);
+        std::size_t const found = window.Empty() ? walk.length : next_true[window.begin - walk.first];
         // No true bar in the window, or an empty window: the distance to bar 0.
         walk.out.push_back(found <= i ? static_cast<double>(i - found) : static_cast<double>(i));
     }

@@ -23,20 +23,18 @@ DataExt Count2(DataExt const& x, DataExt const& n) {
     std::vector<double> const& in = x.getRawData();
     std::vector<double> const& lengths = n.getRawData();
     SeriesWalk walk(in, R::CommonLength(in, lengths));
-    std::size_t const length = walk.length;
-    std::size_t const first = walk.first;
-    if (first == length) {
+    if (walk.first == walk.length) {
         return walk.Result();
     }
     // true_before[j]: the true bars among 0 .. j-1. Bars before the first
     // valid one are markers, never true, so counting from bar 0 and from the
     // first valid bar agree; a count of whole bars is exact, so a difference
     // of two of them is the window's count taken afresh.
-    std::vector<std::size_t> true_before(length + 1, 0);
-    for (std::size_t i = first; i < length; ++i) {
+    std::vector<std::size_t> true_before(walk.length + 1, 0);
+    for (std::size_t i = walk.first; i < walk.length; ++i) {
         true_before[i + 1] = true_before[i] + (R::IsTrue(in[i]) ? 1 : 0);
     }
-    for (std::size_t i = first; i < length; ++i) {
+    for (std::size_t i = walk.first; i < walk.length; ++i) {
         double const period = lengths[i];
         std::uint64_t const bars = period > 0.0 ? R::ToCount(period) : 0;
         // bars > i: the window reaches back before bar 0 and is cut there.

@@ -44,10 +44,8 @@ std::size_t FirstFrom(std::vector<std::size_t> const& stack, std::size_t begin) 
 template <typename Order, typename Span>
 std::vector<double> Sliding(std::vector<double> const& x, Span span, Ties ties, Shows shows) {
     SeriesWalk walk(x);
-    std::size_t const first = walk.first;
-    std::vector<double>& out = walk.out;
     std::deque<std::size_t> queue;
-    for (std::size_t i = first; i < x.size(); ++i) {
+    for (std::size_t i = walk.first; i < x.size(); ++i) {
         while (!queue.empty() && span.Leaves(i, queue.front())) {
             queue.pop_front();
         }
@@ -56,7 +54,7 @@ std::vector<double> Sliding(std::vector<double> const& x, Span span, Ties ties, 
             queue.pop_back();
         }
         queue.push_back(i);
-        out.push_back(Show(x, i, queue.front(), shows));
+        walk.out.push_back(Show(x, i, queue.front(), shows));
     }
     return std::move(walk.out);
 }
@@ -64,14 +62,12 @@ std::vector<double> Sliding(std::vector<double> const& x, Span span, Ties ties, 
 template <typename Order>
 std::vector<double> Running(std::vector<double> const& x, Shows shows) {
     SeriesWalk walk(x);
-    std::size_t const first = walk.first;
-    std::vector<double>& out = walk.out;
-    std::size_t extreme = first;
-    for (std::size_t i = first; i < x.size(); ++i) {
+    std::size_t extreme = walk.first;
+    for (std::size_t i = walk.first; i < x.size(); ++i) {
         if (Order::Beats(x[i], x[extreme])) {
             extreme = i;
         }
-        out.push_back(Show(x, i, extreme, shows));
+        walk.out.push_back(Show(x, i, extreme, shows));
     }
     return std::move(walk.out);
 }
@@ -79,34 +75,31 @@ std::vector<double> Running(std::vector<double> const& x, Shows shows) {
 template <typename Order>
 std::vector<double> SeriesValue(std::vector<double> const& x, std::vector<double> const& n) {
     SeriesWalk walk(x, R::CommonLength(x, n));
-    std::size_t const length = walk.length;
-    std::size_t const first = walk.first;
-    std::vector<double>& out = walk.out;
     // The bars that are the latest best of some window ending at i: no later
     // bar is at least as good. A window's answer is the oldest of them inside
     // it. NaN never wins, so it is never kept.
     std::vector<std::size_t> stack;
-    for (std::size_t i = 0; i < length; ++i) {
+    for (std::size_t i = 0; i < walk.length; ++i) {
         if (!std::isnan(x[i])) {
             while (!stack.empty() && Order::AtLeast(x[i], x[stack.back()])) {
                 stack.pop_back();
             }
             stack.push_back(i);
         }
-        if (i < first) {
+        if (i < walk.first) {
             continue;
         }
         double const period = n[i];
         std::uint64_t const count = (std::isnan(period) || period < 0.0) ? 0 : R::ToCount(period);
-        if (i == first || count == 0) {
-            out.push_back(x[i]);
+        if (i == walk.first || count == 0) {
+            walk.out.push_back(x[i]);
             continue;
         }
         std::size_t const begin = count > i ? 0 : i + 1 - static_cast<std::size_t>(count);
         if (stack.empty() || stack.back() < begin) {
-            out.push_back(std::nan(""));  // only NaN in the window
+            walk.out.push_back(std::nan(""));  // only NaN in the window
         } else {
-            out.push_back(Shown(x[FirstFrom(stack, begin)]));
+            walk.out.push_back(Shown(x[FirstFrom(stack, begin)]));
         }
     }
     return std::move(walk.out);
@@ -115,33 +108,30 @@ std::vector<double> SeriesValue(std::vector<double> const& x, std::vector<double
 template <typename Order>
 std::vector<double> SeriesBarsSince(std::vector<double> const& x, std::vector<double> const& n) {
     SeriesWalk walk(x, R::CommonLength(x, n));
-    std::size_t const length = walk.length;
-    std::size_t const first = walk.first;
-    std::vector<double>& out = walk.out;
     // The queue a window walk builds from bar 0 keeps the same bars, from
     // the window's start on, as one built from that start: whether a bar
     // survives depends only on the bars after it. So one queue, never
     // trimmed at the front, serves every window. A NaN is kept and shields
     // the bars before it.
     std::vector<std::size_t> stack;
-    for (std::size_t i = first; i < length; ++i) {
+    for (std::size_t i = walk.first; i < walk.length; ++i) {
         while (!stack.empty() && Order::Beats(x[i], x[stack.back()])) {
             stack.pop_back();
         }
         stack.push_back(i);
         double const period = n[i];
         if (std::isnan(period) || period < 0.0) {
-            out.push_back(0.0);  // no bar in the window
+            walk.out.push_back(0.0);  // no bar in the window
             continue;
         }
         std::int64_t const begin =
-            period == 0.0 ? static_cast<std::int64_t>(first)
-                          : R::IntWindowStart(static_cast<double>(i) - period + 1.0, first);
+            period == 0.0 ? static_cast<std::int64_t>(walk.first)
+                          : R::IntWindowStart(static_cast<double>(i) - period + 1.0, walk.first);
         if (begin > static_cast<std::int64_t>(i)) {
-            out.push_back(0.0);
+            walk.out.push_back(0.0);
             continue;
         }
-        out.push_back(static_cast<double>(i - FirstFrom(stack, static_cast<std::size_t>(begin))));
+        walk.out.push_back(static_cast<double>(i - FirstFrom(stack, static_cast<std::size_t>(begin))));
     }
     return std::move(walk.out);
 }

@@ -24,27 +24,25 @@ double StatisticsRules::Deviations(std::vector<double> const& series, R::Window 
 DataExt StatisticsRules::DispersionByCount(DataExt const& x, std::uint64_t n, Dispersion const& how) {
     std::vector<double> const& in = x.getRawData();
     SeriesWalk walk(in);
-    std::size_t const first = walk.first;
-    std::vector<double>& out = walk.out;
     double const divisor = static_cast<double>(n);
     double sum = 0.0;
-    for (std::size_t i = first; i < walk.length; ++i) {
+    for (std::size_t i = walk.first; i < walk.length; ++i) {
         sum += Read(in[i]);
-        if (i - first >= n) {
+        if (i - walk.first >= n) {
             sum -= Read(in[i - static_cast<std::size_t>(n)]);
         }
         // The sum is brought up to date even at a bar that gets the marker.
         if (how.marker_at_marker_bar && R::IsNoValue(in[i])) {
-            out.push_back(R::kNoValue);
+            walk.out.push_back(R::kNoValue);
             continue;
         }
-        if (!R::CountWindowFull(i, first, n)) {
-            out.push_back(R::kNoValue);
+        if (!R::CountWindowFull(i, walk.first, n)) {
+            walk.out.push_back(R::kNoValue);
             continue;
         }
         // n == 0 gives the window of no bars after i.
         R::Window const window{i + 1 - static_cast<std::size_t>(n), i + 1};
-        out.push_back(how.value(Deviations(in, window, sum / divisor, how.spread), divisor));
+        walk.out.push_back(how.value(Deviations(in, window, sum / divisor, how.spread), divisor));
     }
     return walk.Result();
 }
@@ -108,12 +106,7 @@ StatisticsRules::LineSums StatisticsRules::WindowLineSums(std::vector<double> co
     std::size_t const end = std::min(window.end, x.size());
     LineSums sums;
     for (std::size_t k = window.begin; k < end; ++k) {
-        double const bar = static_cast<double>(k);
-        double const y = Read(x[k]);
-        sums.sx += bar;
-        sums.sy += y;
-        sums.sxx += bar * bar;
-        sums.sxy += y * bar;
+        sums.Add(static_cast<double>(k), Read(x[k]));
     }
     return sums;
 }

@@ -120,6 +120,19 @@ public:
         double sy = 0.0;
         double sxx = 0.0;
         double sxy = 0.0;
+        // The point (bar, y) joins or leaves the sums, each in this order.
+        void Add(double bar, double y) {
+            sx += bar;
+            sy += y;
+            sxx += bar * bar;
+            sxy += y * bar;
+        }
+        void Remove(double bar, double y) {
+            sx -= bar;
+            sy -= y;
+            sxx -= bar * bar;
+            sxy -= y * bar;
+        }
     };
     // The line through the window's points (k, Read(x[k])).
     struct Line {
@@ -147,19 +160,18 @@ DataExt StatisticsRules::PairByCount(DataExt const& x, DataExt const& y, std::ui
     std::vector<double> const& xs = x.getRawData();
     std::vector<double> const& ys = y.getRawData();
     SeriesWalk walk({&xs, &ys}, R::CommonLength(xs, ys));
-    std::size_t const first = walk.first;
     double const divisor = static_cast<double>(n);
     double sum_x = 0.0;
     double sum_y = 0.0;
-    for (std::size_t i = first; i < walk.length; ++i) {
+    for (std::size_t i = walk.first; i < walk.length; ++i) {
         sum_x += Read(xs[i]);
         sum_y += Read(ys[i]);
-        if (i - first >= n) {
+        if (i - walk.first >= n) {
             std::size_t const leaving = i - static_cast<std::size_t>(n);
             sum_x -= Read(xs[leaving]);
             sum_y -= Read(ys[leaving]);
         }
-        if (!R::CountWindowFull(i, first, n)) {
+        if (!R::CountWindowFull(i, walk.first, n)) {
             walk.out.push_back(R::kNoValue);
             continue;
         }
@@ -195,26 +207,17 @@ template <typename Value>
 DataExt StatisticsRules::LineByCount(DataExt const& x, std::uint64_t n, Value&& value) {
     std::vector<double> const& in = x.getRawData();
     SeriesWalk walk(in);
-    std::size_t const first = walk.first;
     double const divisor = static_cast<double>(n);
     LineSums sums;
-    for (std::size_t i = first; i < walk.length; ++i) {
+    for (std::size_t i = walk.first; i < walk.length; ++i) {
         double const bar = static_cast<double>(i);
         double const y = Read(in[i]);
-        sums.sx += bar;
-        sums.sy += y;
-        sums.sxx += bar * bar;
-        sums.sxy += y * bar;
-        if (i - first >= n) {
+        sums.Add(bar, y);
+        if (i - walk.first >= n) {
             std::size_t const leaving = i - static_cast<std::size_t>(n);
-            double const old_bar = static_cast<double>(leaving);
-            double const old_y = Read(in[leaving]);
-            sums.sx -= old_bar;
-            sums.sy -= old_y;
-            sums.sxx -= old_bar * old_bar;
-            sums.sxy -= old_y * old_bar;
+            sums.Remove(static_cast<double>(leaving), Read(in[leaving]));
         }
-        if (!R::CountWindowFull(i, first, n)) {
+        if (!R::CountWindowFull(i, walk.first, n)) {
             walk.out.push_back(R::kNoValue);
             continue;
         }
