@@ -1,40 +1,27 @@
 #include "strategy/logic/downnday_strategy.h"
 
-#include <cstdint>
-#include <utility>
-
+#include "strategy/logic/step_run.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
 
 namespace {
 
-// threshold(i) gives the N of bar i; the loop stops at `length` and the bars
-// after it keep their 0.
-template <typename Threshold>
-DataExt CountFalls(std::vector<double> const& in, std::size_t length, Threshold threshold) {
-    std::vector<double> out(in.size(), 0.0);
-    std::uint64_t run = 0;  // strict falls in a row ending at bar i
-    for (std::size_t i = 0; i < length; ++i) {
-        // An equal value, a rise or a NaN ends the run.
-        run = (i > 0 && in[i - 1] > in[i]) ? run + 1 : 0;
-        out[i] = R::Truth(threshold(i) <= static_cast<double>(run));
-    }
-    return DataExt(std::move(out));
-}
+// A strict fall; a NaN on either side is none.
+bool StrictFall(double previous, double value) { return previous > value; }
 
 }  // namespace
 
 DataExt DownNDay(DataExt const& x, double n) {
     std::vector<double> const& in = x.getRawData();
-    return CountFalls(in, in.size(), [n](std::size_t) { return n; });
+    return step_run::AtLeast(in, in.size(), StrictFall, [n](std::size_t) { return n; });
 }
 
 DataExt DownNDay(DataExt const& x, DataExt const& n) {
     std::vector<double> const& in = x.getRawData();
     std::vector<double> const& thresholds = n.getRawData();
-    return CountFalls(in, R::CommonLength(in, thresholds),
-                      [&thresholds](std::size_t i) { return thresholds[i]; });
+    return step_run::AtLeast(in, R::CommonLength(in, thresholds), StrictFall,
+                             [&thresholds](std::size_t i) { return thresholds[i]; });
 }
 
 DataExt DownNDayStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 
+#include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -12,29 +12,27 @@ DataExt LongCross(DataExt const& a, DataExt const& b, std::uint64_t n) {
     std::vector<double> const& up = a.getRawData();
     std::vector<double> const& down = b.getRawData();
     std::size_t const length = R::CommonLength(up, down);
-    std::vector<double> out;
-    out.reserve(length);
-    std::size_t const first = R::AppendLeadingNoValue({&up, &down}, length, out);
+    SeriesWalk walk({&up, &down}, length);
     // first + n saturates: a count past every bar (a negative N) keeps the
     // whole rest in warm-up instead of wrapping to a small end.
     std::uint64_t const max = std::numeric_limits<std::uint64_t>::max();
-    std::uint64_t const warm_end = n > max - first ? max : first + n;
+    std::uint64_t const warm_end = n > max - walk.first ? max : walk.first + n;
     double const needed = static_cast<double>(n);
     double count = 0.0;  // bars in a row with A below B
-    for (std::size_t i = first; i < length; ++i) {
+    for (std::size_t i = walk.first; i < length; ++i) {
         bool const below = up[i] < down[i];
         if (i < warm_end) {
             count = below ? count + 1.0 : 0.0;
-            out.push_back(R::kNoValue);
+            walk.out.push_back(R::kNoValue);
         } else if (below) {
-            out.push_back(0.0);
+            walk.out.push_back(0.0);
             count += 1.0;
         } else {
-            out.push_back(R::Truth(count >= needed));
+            walk.out.push_back(R::Truth(count >= needed));
             count = 0.0;
         }
     }
-    return DataExt(std::move(out));
+    return walk.Result();
 }
 
 DataExt LongCross(DataExt const& a, DataExt const& b, DataExt const& n) {
@@ -42,21 +40,19 @@ DataExt LongCross(DataExt const& a, DataExt const& b, DataExt const& n) {
     std::vector<double> const& down = b.getRawData();
     std::vector<double> const& back = n.getRawData();
     std::size_t const length = R::CommonLength(up, down, back);
-    std::vector<double> out;
-    out.reserve(length);
-    std::size_t const first = R::AppendLeadingNoValue({&up, &down}, length, out);
+    SeriesWalk walk({&up, &down}, length);
     // run: bars in a row with A below B ending at bar i-1, counted from the
     // first valid bar. The count over the window start..i-1 is that run cut
     // to the window, so no bar walks its window.
     std::int64_t run = 0;
-    for (std::size_t i = first; i < length; ++i) {
-        std::int64_t const start = R::IntWindowStart(static_cast<double>(i) - back[i], first);
+    for (std::size_t i = walk.first; i < length; ++i) {
+        std::int64_t const start = R::IntWindowStart(static_cast<double>(i) - back[i], walk.first);
         std::int64_t const span = static_cast<std::int64_t>(i) - start;
         double const count = span > 0 ? static_cast<double>(std::min(run, span)) : 0.0;
-        out.push_back(R::Truth(count >= back[i] && up[i] > down[i]));
+        walk.out.push_back(R::Truth(count >= back[i] && up[i] > down[i]));
         run = up[i] < down[i] ? run + 1 : 0;
     }
-    return DataExt(std::move(out));
+    return walk.Result();
 }
 
 DataExt LongCrossStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {

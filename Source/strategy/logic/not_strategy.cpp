@@ -1,20 +1,17 @@
 #include "strategy/logic/not_strategy.h"
 
-#include <utility>
-
+#include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
 
 DataExt Not(DataExt const& x) {
     std::vector<double> const& in = x.getRawData();
-    std::vector<double> out;
-    out.reserve(in.size());
-    std::size_t const first = R::AppendLeadingNoValue(in, in.size(), out);
-    for (std::size_t i = first; i < in.size(); ++i) {
-        out.push_back(R::Truth(!R::IsTrue(in[i])));
+    SeriesWalk walk(in);
+    for (std::size_t i = walk.first; i < in.size(); ++i) {
+        walk.out.push_back(R::Truth(!R::IsTrue(in[i])));
     }
-    return DataExt(std::move(out));
+    return walk.Result();
 }
 
 DataExt NotStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {

@@ -1,24 +1,21 @@
 #include "strategy/reference/barslast_strategy.h"
 
-#include <utility>
-
+#include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
 
 DataExt BarsLast(DataExt const& x) {
     std::vector<double> const& in = x.getRawData();
-    std::vector<double> out;
-    out.reserve(in.size());
-    std::size_t const first = R::AppendLeadingNoValue(in, in.size(), out);
+    SeriesWalk walk(in);
     // The counter is only reset at bar 0 or a true bar: after leading
     // markers it starts from 0 and the first valid bar already counts 1.
     double count = 0.0;
-    for (std::size_t i = first; i < in.size(); ++i) {
+    for (std::size_t i = walk.first; i < in.size(); ++i) {
         count = (i == 0 || R::IsNotAtMostZero(in[i])) ? 0.0 : count + 1.0;
-        out.push_back(count);
+        walk.out.push_back(count);
     }
-    return DataExt(std::move(out));
+    return walk.Result();
 }
 
 DataExt BarsLastStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {

@@ -1,26 +1,23 @@
 #include "strategy/reference/barssince_strategy.h"
 
-#include <utility>
-
+#include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
 
 DataExt BarsSince(DataExt const& x) {
     std::vector<double> const& in = x.getRawData();
-    std::vector<double> out;
-    out.reserve(in.size());
-    std::size_t const first = R::AppendLeadingNoValue(in, in.size(), out);
+    SeriesWalk walk(in);
     bool found = false;
     std::size_t since = 0;  // the first true bar, once found
-    for (std::size_t i = first; i < in.size(); ++i) {
+    for (std::size_t i = walk.first; i < in.size(); ++i) {
         if (!found && R::IsTrue(in[i])) {
             found = true;
             since = i;
         }
-        out.push_back(found ? static_cast<double>(i - since) : 0.0);
+        walk.out.push_back(found ? static_cast<double>(i - since) : 0.0);
     }
-    return DataExt(std::move(out));
+    return walk.Result();
 }
 
 DataExt BarsSinceStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {

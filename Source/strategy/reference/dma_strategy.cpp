@@ -1,7 +1,6 @@
 #include "strategy/reference/dma_strategy.h"
 
-#include <utility>
-
+#include "strategy/reference/recursive_average.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -22,31 +21,21 @@ double DmaStep(double previous, double value, double a) {
     return (1.0 - a) * previous + counted * a;
 }
 
-template <typename WeightAt>
-DataExt DmaOver(std::vector<double> const& in, std::size_t length, WeightAt&& weight_at) {
-    std::vector<double> out;
-    out.reserve(length);
-    std::size_t const first = R::AppendLeadingNoValue(in, length, out);
-    if (first < length) {
-        out.push_back(in[first]);
-    }
-    for (std::size_t i = first + 1; i < length; ++i) {
-        out.push_back(DmaStep(out.back(), in[i], weight_at(i)));
-    }
-    return DataExt(std::move(out));
-}
-
 }  // namespace
 
 DataExt Dma(DataExt const& x, double a) {
     std::vector<double> const& in = x.getRawData();
-    return DmaOver(in, in.size(), [a](std::size_t) { return a; });
+    return recursive_average::FromPrevious(in, in.size(), [a](std::size_t, double previous, double value) {
+        return DmaStep(previous, value, a);
+    });
 }
 
 DataExt Dma(DataExt const& x, DataExt const& a) {
     std::vector<double> const& in = x.getRawData();
     std::vector<double> const& weights = a.getRawData();
-    return DmaOver(in, R::CommonLength(in, weights), [&weights](std::size_t i) { return weights[i]; });
+    return recursive_average::FromPrevious(
+        in, R::CommonLength(in, weights),
+        [&weights](std::size_t i, double previous, double value) { return DmaStep(previous, value, weights[i]); });
 }
 
 DataExt DmaStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {

@@ -1,47 +1,24 @@
 #include "strategy/reference/dtprice_strategy.h"
 
-#include <utility>
-
+#include "strategy/util/bar_map.h"
 #include "strategy/util/strategy_rules.h"
-
-using R = StrategyRules;
 
 namespace {
 
 // The product first, then x less it: the order results are compared to.
-double DtPriceItem(double x, double r) {
-    return R::IsNoValue(x) || R::IsNoValue(r) ? R::kNoValue : x - x * r;
-}
+double DtPriceItem(double x, double r) { return x - x * r; }
 
 }  // namespace
 
-DataExt DtPrice(DataExt const& x, double r) {
-    std::vector<double> const& in = x.getRawData();
-    std::vector<double> out;
-    out.reserve(in.size());
-    for (double value : in) {
-        out.push_back(DtPriceItem(value, r));
-    }
-    return DataExt(std::move(out));
-}
+DataExt DtPrice(DataExt const& x, double r) { return bar_map::MapBarsWith(x, r, DtPriceItem); }
 
-DataExt DtPrice(DataExt const& x, DataExt const& r) {
-    std::vector<double> const& in = x.getRawData();
-    std::vector<double> const& rates = r.getRawData();
-    std::size_t const length = R::CommonLength(in, rates);
-    std::vector<double> out;
-    out.reserve(length);
-    for (std::size_t i = 0; i < length; ++i) {
-        out.push_back(DtPriceItem(in[i], rates[i]));
-    }
-    return DataExt(std::move(out));
-}
+DataExt DtPrice(DataExt const& x, DataExt const& r) { return bar_map::MapBarPairs(x, r, DtPriceItem); }
 
 DataExt DtPriceStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
     if (args.size() < 2) {
         return DataExt();
     }
     DataExt const& x = args[0];
-    return R::NumberOrSeries(
+    return StrategyRules::NumberOrSeries(
         args[1], [&](double r) { return DtPrice(x, r); }, [&](DataExt const& r) { return DtPrice(x, r); });
 }

@@ -1,7 +1,6 @@
 #include "strategy/reference/ema_strategy.h"
 
-#include <utility>
-
+#include "strategy/reference/recursive_average.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -10,26 +9,11 @@ DataExt Ema(DataExt const& x, DataExt const& n) {
     std::vector<double> const& in = x.getRawData();
     std::vector<double> const& periods = n.getRawData();
     std::size_t const length = R::CommonLength(in, periods);
-    std::vector<double> out;
-    out.reserve(length);
-    std::size_t const first = R::AppendLeadingNoValue(in, length, out);
-    double y = 0.0;
-    for (std::size_t i = first; i < length; ++i) {
-        double const value = in[i];
-        if (R::IsNoValue(value)) {
-            out.push_back(R::kNoValue);
-            continue;
-        }
-        if (i == first) {
-            y = value;
-        } else {
-            // This order of operations is the one results are compared to.
-            double const p = periods[i];
-            y = (y * (p - 1.0)) / (p + 1.0) + (value + value) / (p + 1.0);
-        }
-        out.push_back(y);
-    }
-    return DataExt(std::move(out));
+    return recursive_average::SkippingMarkers(in, length, [&](std::size_t i, double y, double value) {
+        // This order of operations is the one results are compared to.
+        double const p = periods[i];
+        return (y * (p - 1.0)) / (p + 1.0) + (value + value) / (p + 1.0);
+    });
 }
 
 DataExt EmaStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {

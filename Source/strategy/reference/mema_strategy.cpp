@@ -1,7 +1,6 @@
 #include "strategy/reference/mema_strategy.h"
 
-#include <utility>
-
+#include "strategy/reference/recursive_average.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -10,20 +9,12 @@ namespace {
 
 double OrZero(double value) { return R::IsNoValue(value) ? 0.0 : value; }
 
-// step(i, previous, value) gives bar i after the first valid one from the
-// output of the bar before and this bar's value, markers read as 0 in both.
+// MEMA reads a marker as 0, in the bar before's output and in this bar.
 template <typename Step>
 DataExt MemaOver(std::vector<double> const& in, std::size_t length, Step&& step) {
-    std::vector<double> out;
-    out.reserve(length);
-    std::size_t const first = R::AppendLeadingNoValue(in, length, out);
-    if (first < length) {
-        out.push_back(in[first]);
-    }
-    for (std::size_t i = first + 1; i < length; ++i) {
-        out.push_back(step(i, OrZero(out.back()), OrZero(in[i])));
-    }
-    return DataExt(std::move(out));
+    return recursive_average::FromPrevious(in, length, [&](std::size_t i, double previous, double value) {
+        return step(i, OrZero(previous), OrZero(value));
+    });
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "strategy/reference/ref_strategy.h"
 
-#include <utility>
-
+#include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -11,34 +10,20 @@ std::uint64_t ReferenceOffset(double n) {
     return !(n >= 0.0) ? 0 : R::ToCount(n);
 }
 
-namespace {
-
-double Back(std::vector<double> const& in, std::size_t i, std::uint64_t k) {
+double ValueBack(std::vector<double> const& in, std::size_t i, std::uint64_t k) {
     return i < k ? R::kNoValue : in[i - static_cast<std::size_t>(k)];
 }
 
-}  // namespace
-
 DataExt Ref(DataExt const& x, std::uint64_t n) {
     std::vector<double> const& in = x.getRawData();
-    std::vector<double> out;
-    out.reserve(in.size());
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        out.push_back(Back(in, i, n));
-    }
-    return DataExt(std::move(out));
+    return SeriesWalk::Map(in.size(), [&](std::size_t i) { return ValueBack(in, i, n); });
 }
 
 DataExt Ref(DataExt const& x, DataExt const& n) {
     std::vector<double> const& in = x.getRawData();
     std::vector<double> const& offsets = n.getRawData();
-    std::size_t const length = R::CommonLength(in, offsets);
-    std::vector<double> out;
-    out.reserve(length);
-    for (std::size_t i = 0; i < length; ++i) {
-        out.push_back(Back(in, i, ReferenceOffset(offsets[i])));
-    }
-    return DataExt(std::move(out));
+    return SeriesWalk::Map(R::CommonLength(in, offsets),
+                           [&](std::size_t i) { return ValueBack(in, i, ReferenceOffset(offsets[i])); });
 }
 
 DataExt RefStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {

@@ -3,7 +3,9 @@
 #ifndef FORMULA_STRATEGY_REFERENCE_REF_STRATEGY_H
 #define FORMULA_STRATEGY_REFERENCE_REF_STRATEGY_H
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "strategy/strategy.h"
 
@@ -22,5 +24,7 @@ DataExt Ref(DataExt const& x, DataExt const& n);
 // The offset a series form reads from n[i]: negative values, NaN and the
 // marker give 0; the rest truncates to a count.
 std::uint64_t ReferenceOffset(double n);
+// in[i - k], or the marker when that bar lies before the series.
+double ValueBack(std::vector<double> const& in, std::size_t i, std::uint64_t k);
 
 #endif

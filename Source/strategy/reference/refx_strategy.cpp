@@ -1,8 +1,7 @@
 #include "strategy/reference/refx_strategy.h"
 
-#include <utility>
-
 #include "strategy/reference/ref_strategy.h"
+#include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -23,28 +22,15 @@ DataExt Refx(DataExt const& x, std::uint64_t n) {
     // modulo 2^64 would, and a bar before the series gives the marker.
     bool const back = n >= (std::uint64_t{1} << 63);
     std::uint64_t const distance = back ? ~n + 1 : n;
-    std::vector<double> out;
-    out.reserve(in.size());
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        if (back) {
-            out.push_back(i < distance ? R::kNoValue : in[i - static_cast<std::size_t>(distance)]);
-        } else {
-            out.push_back(Ahead(in, i, distance));
-        }
-    }
-    return DataExt(std::move(out));
+    return SeriesWalk::Map(in.size(),
+                           [&](std::size_t i) { return back ? ValueBack(in, i, distance) : Ahead(in, i, distance); });
 }
 
 DataExt Refx(DataExt const& x, DataExt const& n) {
     std::vector<double> const& in = x.getRawData();
     std::vector<double> const& offsets = n.getRawData();
-    std::size_t const length = R::CommonLength(in, offsets);
-    std::vector<double> out;
-    out.reserve(length);
-    for (std::size_t i = 0; i < length; ++i) {
-        out.push_back(Ahead(in, i, ReferenceOffset(offsets[i])));
-    }
-    return DataExt(std::move(out));
+    return SeriesWalk::Map(R::CommonLength(in, offsets),
+                           [&](std::size_t i) { return Ahead(in, i, ReferenceOffset(offsets[i])); });
 }
 
 DataExt RefxStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {

@@ -1,7 +1,6 @@
 #include "strategy/reference/sma_strategy.h"
 
-#include <utility>
-
+#include "strategy/reference/recursive_average.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -12,27 +11,12 @@ DataExt Sma(DataExt const& x, DataExt const& n, DataExt const& m) {
     std::vector<double> const& ms = m.getRawData();
     // A parameter shorter than x ends the result: its bars are never guessed.
     std::size_t const length = R::CommonLength(in, ns, ms);
-    std::vector<double> out;
-    out.reserve(length);
-    std::size_t const first = R::AppendLeadingNoValue(in, length, out);
-    double y = 0.0;
-    for (std::size_t i = first; i < length; ++i) {
-        double const value = in[i];
-        if (R::IsNoValue(value)) {
-            out.push_back(R::kNoValue);
-            continue;
-        }
-        if (i == first) {
-            y = value;
-        } else {
-            // This order of operations is the one results are compared to.
-            double const a = ns[i];
-            double const b = ms[i];
-            y = (y * (a - b)) / a + (value * b) / a;
-        }
-        out.push_back(y);
-    }
-    return DataExt(std::move(out));
+    return recursive_average::SkippingMarkers(in, length, [&](std::size_t i, double y, double value) {
+        // This order of operations is the one results are compared to.
+        double const a = ns[i];
+        double const b = ms[i];
+        return (y * (a - b)) / a + (value * b) / a;
+    });
 }
 
 DataExt SmaStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <utility>
 
+#include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -65,17 +65,15 @@ DataExt SumBars(DataExt const& x, DataExt const& a) {
     std::vector<double> const& in = x.getRawData();
     std::vector<double> const& thresholds = a.getRawData();
     std::size_t const length = R::CommonLength(in, thresholds);
-    std::vector<double> out;
-    out.reserve(length);
-    std::size_t const first = R::AppendLeadingNoValue(in, length, out);
-    if (first >= length) {
-        return DataExt(std::move(out));
+    SeriesWalk walk(in, length);
+    if (walk.first >= length) {
+        return walk.Result();
     }
     NeverReached const never(in);
-    for (std::size_t i = first; i < length; ++i) {
+    for (std::size_t i = walk.first; i < length; ++i) {
         double const threshold = thresholds[i];
         if (never.At(i, threshold)) {
-            out.push_back(static_cast<double>(i));
+            walk.out.push_back(static_cast<double>(i));
             continue;
         }
         double sum = 0.0;
@@ -89,12 +87,12 @@ DataExt SumBars(DataExt const& x, DataExt const& a) {
             }
         }
         if (reached) {
-            out.push_back(static_cast<double>(i - j + 1));
+            walk.out.push_back(static_cast<double>(i - j + 1));
         } else if (!std::isnan(sum) && !std::isnan(threshold)) {
-            out.push_back(static_cast<double>(i));
+            walk.out.push_back(static_cast<double>(i));
         }
     }
-    return DataExt(std::move(out));
+    return walk.Result();
 }
 
 DataExt SumBarsStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {

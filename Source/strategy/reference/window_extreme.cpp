@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <utility>
 
 #include "strategy/reference/extreme_order.h"
+#include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -41,11 +43,9 @@ std::size_t FirstFrom(std::vector<std::size_t> const& stack, std::size_t begin) 
 
 template <typename Order, typename Span>
 std::vector<double> Sliding(std::vector<double> const& x, Span span, Ties ties, Shows shows) {
-    std::vector<double> out;
-    out.reserve(x.size());
-    std::size_t const first = R::AppendLeadingNoValue(x, x.size(), out);
+    SeriesWalk walk(x);
     std::deque<std::size_t> queue;
-    for (std::size_t i = first; i < x.size(); ++i) {
+    for (std::size_t i = walk.first; i < x.size(); ++i) {
         while (!queue.empty() && span.Leaves(i, queue.front())) {
             queue.pop_front();
         }
@@ -54,94 +54,86 @@ std::vector<double> Sliding(std::vector<double> const& x, Span span, Ties ties, 
             queue.pop_back();
         }
         queue.push_back(i);
-        out.push_back(Show(x, i, queue.front(), shows));
+        walk.out.push_back(Show(x, i, queue.front(), shows));
     }
-    return out;
+    return std::move(walk.out);
 }
 
 template <typename Order>
 std::vector<double> Running(std::vector<double> const& x, Shows shows) {
-    std::vector<double> out;
-    out.reserve(x.size());
-    std::size_t const first = R::AppendLeadingNoValue(x, x.size(), out);
-    std::size_t extreme = first;
-    for (std::size_t i = first; i < x.size(); ++i) {
+    SeriesWalk walk(x);
+    std::size_t extreme = walk.first;
+    for (std::size_t i = walk.first; i < x.size(); ++i) {
         if (Order::Beats(x[i], x[extreme])) {
             extreme = i;
         }
-        out.push_back(Show(x, i, extreme, shows));
+        walk.out.push_back(Show(x, i, extreme, shows));
     }
-    return out;
+    return std::move(walk.out);
 }
 
 template <typename Order>
 std::vector<double> SeriesValue(std::vector<double> const& x, std::vector<double> const& n) {
-    std::size_t const length = R::CommonLength(x, n);
-    std::vector<double> out;
-    out.reserve(length);
-    std::size_t const first = R::AppendLeadingNoValue(x, length, out);
+    SeriesWalk walk(x, R::CommonLength(x, n));
     // The bars that are the latest best of some window ending at i: no later
     // bar is at least as good. A window's answer is the oldest of them inside
     // it. NaN never wins, so it is never kept.
     std::vector<std::size_t> stack;
-    for (std::size_t i = 0; i < length; ++i) {
+    for (std::size_t i = 0; i < walk.length; ++i) {
         if (!std::isnan(x[i])) {
             while (!stack.empty() && Order::AtLeast(x[i], x[stack.back()])) {
                 stack.pop_back();
             }
             stack.push_back(i);
         }
-        if (i < first) {
+        if (i < walk.first) {
             continue;
         }
         double const period = n[i];
         std::uint64_t const count = (std::isnan(period) || period < 0.0) ? 0 : R::ToCount(period);
-        if (i == first || count == 0) {
-            out.push_back(x[i]);
+        if (i == walk.first || count == 0) {
+            walk.out.push_back(x[i]);
             continue;
         }
         std::size_t const begin = count > i ? 0 : i + 1 - static_cast<std::size_t>(count);
         if (stack.empty() || stack.back() < begin) {
-            out.push_back(std::nan(""));  // only NaN in the window
+            walk.out.push_back(std::nan(""));  // only NaN in the window
         } else {
-            out.push_back(Shown(x[FirstFrom(stack, begin)]));
+            walk.out.push_back(Shown(x[FirstFrom(stack, begin)]));
         }
     }
-    return out;
+    return std::move(walk.out);
 }
 
 template <typename Order>
 std::vector<double> SeriesBarsSince(std::vector<double> const& x, std::vector<double> const& n) {
-    std::size_t const length = R::CommonLength(x, n);
-    std::vector<double> out;
-    out.reserve(length);
-    std::size_t const first = R::AppendLeadingNoValue(x, length, out);
+    SeriesWalk walk(x, R::CommonLength(x, n));
     // The queue a window walk builds from bar 0 keeps the same bars, from
     // the window's start on, as one built from that start: whether a bar
     // survives depends only on the bars after it. So one queue, never
     // trimmed at the front, serves every window. A NaN is kept and shields
     // the bars before it.
     std::vector<std::size_t> stack;
-    for (std::size_t i = first; i < length; ++i) {
+    for (std::size_t i = walk.first; i < walk.length; ++i) {
         while (!stack.empty() && Order::Beats(x[i], x[stack.back()])) {
             stack.pop_back();
         }
         stack.push_back(i);
         double const period = n[i];
         if (std::isnan(period) || period < 0.0) {
-            out.push_back(0.0);  // no bar in the window
+            walk.out.push_back(0.0);  // no bar in the window
             continue;
         }
         std::int64_t const begin =
-            period == 0.0 ? static_cast<std::int64_t>(first)
-                          : R::IntWindowStart(static_cast<double>(i) - period + 1.0, first);
+            period == 0.0 ? static_cast<std::int64_t>(walk.first)
+                          : R::IntWindowStart(static_cast<double>(i) - period + 1.0, walk.first);
         if (begin > static_cast<std::int64_t>(i)) {
-            out.push_back(0.0);
+            walk.out.push_back(0.0);
             continue;
         }
-        out.push_back(static_cast<double>(i - FirstFrom(stack, static_cast<std::size_t>(begin))));
+        walk.out.push_back(static_cast<double>(i - FirstFrom(stack, static_cast<std::size_t>(begin))));
     }
-    return out;
+    return std::move(walk.out);
 }
 
 template std::vector<double> Sliding<Higher, CountSpan>(std::vector<double> const&, CountSpan, Ties, Shows);

@@ -23,60 +23,53 @@ double StatisticsRules::Deviations(std::vector<double> const& series, R::Window 
 
 DataExt StatisticsRules::DispersionByCount(DataExt const& x, std::uint64_t n, Dispersion const& how) {
     std::vector<double> const& in = x.getRawData();
-    std::vector<double> out;
-    out.reserve(in.size());
-    std::size_t const first = R::AppendLeadingNoValue(in, in.size(), out);
+    SeriesWalk walk(in);
     double const divisor = static_cast<double>(n);
     double sum = 0.0;
-    for (std::size_t i = first; i < in.size(); ++i) {
+    for (std::size_t i = walk.first; i < walk.length; ++i) {
         sum += Read(in[i]);
-        if (i - first >= n) {
+        if (i - walk.first >= n) {
             sum -= Read(in[i - static_cast<std::size_t>(n)]);
         }
         // The sum is brought up to date even at a bar that gets the marker.
         if (how.marker_at_marker_bar && R::IsNoValue(in[i])) {
-            out.push_back(R::kNoValue);
+            walk.out.push_back(R::kNoValue);
             continue;
         }
-        if (!R::CountWindowFull(i, first, n)) {
-            out.push_back(R::kNoValue);
+        if (!R::CountWindowFull(i, walk.first, n)) {
+            walk.out.push_back(R::kNoValue);
             continue;
         }
         // n == 0 gives the window of no bars after i.
         R::Window const window{i + 1 - static_cast<std::size_t>(n), i + 1};
-        out.push_back(how.value(Deviations(in, window, sum / divisor, how.spread), divisor));
+        walk.out.push_back(how.value(Deviations(in, window, sum / divisor, how.spread), divisor));
     }
-    return DataExt(std::move(out));
+    return walk.Result();
 }
 
 DataExt StatisticsRules::DispersionBySeries(DataExt const& x, DataExt const& n, Dispersion const& how) {
     std::vector<double> const& in = x.getRawData();
     std::vector<double> const& periods = n.getRawData();
-    std::size_t const length = R::CommonLength(in, periods);
-    std::vector<double> out;
-    out.reserve(length);
-    std::size_t const first = R::AppendLeadingNoValue(in, length, out);
-    for (std::size_t i = first; i < length; ++i) {
+    SeriesWalk walk(in, R::CommonLength(in, periods));
+    for (std::size_t i = walk.first; i < walk.length; ++i) {
         if (how.marker_at_marker_bar && R::IsNoValue(in[i])) {
-            out.push_back(R::kNoValue);
+            walk.out.push_back(R::kNoValue);
             continue;
         }
-        std::int64_t const start = SeriesStart(i, first, periods[i]);
-        std::int64_t const end = static_cast<std::int64_t>(i) + 1;
-        if (start >= end) {
-            out.push_back(start == end ? how.empty_next : how.empty_beyond);
+        SeriesBarWindow const bar = SeriesWindowAt(i, walk.first, periods[i]);
+        if (bar.empty) {
+            walk.out.push_back(bar.next ? how.empty_next : how.empty_beyond);
             continue;
         }
-        R::Window const window{static_cast<std::size_t>(start), i + 1};
+        R::Window const window = bar.window;
         if (how.marker_for_one_bar && window.Length() == 1) {
-            out.push_back(R::kNoValue);
+            walk.out.push_back(R::kNoValue);
             continue;
         }
         double const span = static_cast<double>(window.Length());
-        double const mean = R::WindowSum(in, window) / span;
-        out.push_back(how.value(Deviations(in, window, mean, how.spread), span));
+        walk.out.push_back(how.value(Deviations(in, window, Mean(in, window), how.spread), span));
     }
-    return DataExt(std::move(out));
+    return walk.Result();
 }
 
 StatisticsRules::CoDeviations StatisticsRules::JointDeviations(std::vector<double> const& x,
@@ -113,12 +106,7 @@ StatisticsRules::LineSums StatisticsRules::WindowLineSums(std::vector<double> co
     std::size_t const end = std::min(window.end, x.size());
     LineSums sums;
     for (std::size_t k = window.begin; k < end; ++k) {
-        double const bar = static_cast<double>(k);
-        double const y = Read(x[k]);
-        sums.sx += bar;
-        sums.sy += y;
-        sums.sxx += bar * bar;
-        sums.sxy += y * bar;
+        sums.Add(static_cast<double>(k), Read(x[k]));
     }
     return sums;
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "compiler/data_ext.h"
+#include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
 class StatisticsRules {
@@ -34,6 +35,25 @@ public:
     // above -1 and at most 0; i + 2 or more for -1 and below or the marker).
     static std::int64_t SeriesStart(std::size_t i, std::size_t first, double period) {
         return R::IntWindowStart(static_cast<double>(i) - period + 1.0, first);
+    }
+    // That window as the series forms use it; when it holds no bar, `next`
+    // tells a start at i + 1 from a later one.
+    struct SeriesBarWindow {
+        R::Window window;
+        bool empty;
+        bool next;
+    };
+    static SeriesBarWindow SeriesWindowAt(std::size_t i, std::size_t first, double period) {
+        std::int64_t const start = SeriesStart(i, first, period);
+        std::int64_t const end = static_cast<std::int64_t>(i) + 1;
+        if (start >= end) {
+            return SeriesBarWindow{R::Window{i + 1, i + 1}, true, start == end};
+        }
+        return SeriesBarWindow{R::Window{static_cast<std::size_t>(start), i + 1}, false, false};
+    }
+    // The mean of a window with a bar, from its sum taken afresh.
+    static double Mean(std::vector<double> const& series, R::Window window) {
+        return R::WindowSum(series, window) / static_cast<double>(window.Length());
     }
 
     // ---- Spread of one series -------------------------------------------
@@ -100,6 +120,19 @@ public:
         double sy = 0.0;
         double sxx = 0.0;
         double sxy = 0.0;
+        // The point (bar, y) joins or leaves the sums, each in this order.
+        void Add(double bar, double y) {
+            sx += bar;
+            sy += y;
+            sxx += bar * bar;
+            sxy += y * bar;
+        }
+        void Remove(double bar, double y) {
+            sx -= bar;
+            sy -= y;
+            sxx -= bar * bar;
+            sxy -= y * bar;
+        }
     };
     // The line through the window's points (k, Read(x[k])).
     struct Line {
@@ -126,30 +159,27 @@ DataExt StatisticsRules::PairByCount(DataExt const& x, DataExt const& y, std::ui
                                      bool squares, Value&& value) {
     std::vector<double> const& xs = x.getRawData();
     std::vector<double> const& ys = y.getRawData();
-    std::size_t const length = R::CommonLength(xs, ys);
-    std::vector<double> out;
-    out.reserve(length);
-    std::size_t const first = R::AppendLeadingNoValue({&xs, &ys}, length, out);
+    SeriesWalk walk({&xs, &ys}, R::CommonLength(xs, ys));
     double const divisor = static_cast<double>(n);
     double sum_x = 0.0;
     double sum_y = 0.0;
-    for (std::size_t i = first; i < length; ++i) {
+    for (std::size_t i = walk.first; i < walk.length; ++i) {
         sum_x += Read(xs[i]);
         sum_y += Read(ys[i]);
-        if (i - first >= n) {
+        if (i - walk.first >= n) {
             std::size_t const leaving = i - static_cast<std::size_t>(n);
             sum_x -= Read(xs[leaving]);
             sum_y -= Read(ys[leaving]);
         }
-        if (!R::CountWindowFull(i, first, n)) {
-            out.push_back(R::kNoValue);
+        if (!R::CountWindowFull(i, walk.first, n)) {
+            walk.out.push_back(R::kNoValue);
             continue;
         }
         R::Window const window{i + 1 - static_cast<std::size_t>(n), i + 1};
-        out.push_back(
+        walk.out.push_back(
             value(JointDeviations(xs, ys, window, sum_x / divisor, sum_y / divisor, squares), n));
     }
-    return DataExt(std::move(out));
+    return walk.Result();
 }
 
 template <typename Value>
@@ -159,86 +189,61 @@ DataExt StatisticsRules::PairBySeries(DataExt const& x, DataExt const& y, DataEx
     std::vector<double> const& xs = x.getRawData();
     std::vector<double> const& ys = y.getRawData();
     std::vector<double> const& periods = n.getRawData();
-    std::size_t const length = R::CommonLength(xs, ys, periods);
-    std::vector<double> out;
-    out.reserve(length);
-    std::size_t const first = R::AppendLeadingNoValue({&xs, &ys}, length, out);
-    for (std::size_t i = first; i < length; ++i) {
-        std::int64_t const start = SeriesStart(i, first, periods[i]);
-        std::int64_t const end = static_cast<std::int64_t>(i) + 1;
-        if (start >= end) {
-            out.push_back(start == end ? empty_next : empty_beyond);
+    SeriesWalk walk({&xs, &ys}, R::CommonLength(xs, ys, periods));
+    for (std::size_t i = walk.first; i < walk.length; ++i) {
+        SeriesBarWindow const bar = SeriesWindowAt(i, walk.first, periods[i]);
+        if (bar.empty) {
+            walk.out.push_back(bar.next ? empty_next : empty_beyond);
             continue;
         }
-        R::Window const window{static_cast<std::size_t>(start), i + 1};
-        double const span = static_cast<double>(window.Length());
-        double const mean_x = R::WindowSum(xs, window) / span;
-        double const mean_y = R::WindowSum(ys, window) / span;
-        out.push_back(value(JointDeviations(xs, ys, window, mean_x, mean_y, squares),
-                            static_cast<std::uint64_t>(window.Length())));
+        R::Window const window = bar.window;
+        walk.out.push_back(value(JointDeviations(xs, ys, window, Mean(xs, window), Mean(ys, window), squares),
+                                 static_cast<std::uint64_t>(window.Length())));
     }
-    return DataExt(std::move(out));
+    return walk.Result();
 }
 
 template <typename Value>
 DataExt StatisticsRules::LineByCount(DataExt const& x, std::uint64_t n, Value&& value) {
     std::vector<double> const& in = x.getRawData();
-    std::vector<double> out;
-    out.reserve(in.size());
-    std::size_t const first = R::AppendLeadingNoValue(in, in.size(), out);
+    SeriesWalk walk(in);
     double const divisor = static_cast<double>(n);
     LineSums sums;
-    for (std::size_t i = first; i < in.size(); ++i) {
+    for (std::size_t i = walk.first; i < walk.length; ++i) {
         double const bar = static_cast<double>(i);
         double const y = Read(in[i]);
-        sums.sx += bar;
-        sums.sy += y;
-        sums.sxx += bar * bar;
-        sums.sxy += y * bar;
-        if (i - first >= n) {
+        sums.Add(bar, y);
+        if (i - walk.first >= n) {
             std::size_t const leaving = i - static_cast<std::size_t>(n);
-            double const old_bar = static_cast<double>(leaving);
-            double const old_y = Read(in[leaving]);
-            sums.sx -= old_bar;
-            sums.sy -= old_y;
-            sums.sxx -= old_bar * old_bar;
-            sums.sxy -= old_y * old_bar;
+            sums.Remove(static_cast<double>(leaving), Read(in[leaving]));
         }
-        if (!R::CountWindowFull(i, first, n)) {
-            out.push_back(R::kNoValue);
+        if (!R::CountWindowFull(i, walk.first, n)) {
+            walk.out.push_back(R::kNoValue);
             continue;
         }
-        out.push_back(value(Fit(sums, divisor), bar, y));
+        walk.out.push_back(value(Fit(sums, divisor), bar, y));
     }
-    return DataExt(std::move(out));
+    return walk.Result();
 }
 
 template <typename Value>
 DataExt StatisticsRules::LineBySeries(DataExt const& x, DataExt const& n, Value&& value) {
     std::vector<double> const& in = x.getRawData();
     std::vector<double> const& periods = n.getRawData();
-    std::size_t const length = R::CommonLength(in, periods);
-    std::vector<double> out;
-    out.reserve(length);
-    std::size_t const first = R::AppendLeadingNoValue(in, length, out);
-    for (std::size_t i = first; i < length; ++i) {
+    SeriesWalk walk(in, R::CommonLength(in, periods));
+    for (std::size_t i = walk.first; i < walk.length; ++i) {
         double const bar = static_cast<double>(i);
         double const y = Read(in[i]);
-        std::int64_t const start = SeriesStart(i, first, periods[i]);
-        std::int64_t const end = static_cast<std::int64_t>(i) + 1;
-        if (start == end) {
-            out.push_back(std::numeric_limits<double>::quiet_NaN());
+        SeriesBarWindow const window = SeriesWindowAt(i, walk.first, periods[i]);
+        if (window.empty) {
+            walk.out.push_back(window.next ? std::numeric_limits<double>::quiet_NaN()
+                                           : value(Line{true, 0.0, 0.0, 0.0}, bar, y));
             continue;
         }
-        if (start > end) {
-            out.push_back(value(Line{true, 0.0, 0.0, 0.0}, bar, y));
-            continue;
-        }
-        R::Window const window{static_cast<std::size_t>(start), i + 1};
-        out.push_back(
-            value(Fit(WindowLineSums(in, window), static_cast<double>(window.Length())), bar, y));
+        double const span = static_cast<double>(window.window.Length());
+        walk.out.push_back(value(Fit(WindowLineSums(in, window.window), span), bar, y));
     }
-    return DataExt(std::move(out));
+    return walk.Result();
 }
 
 #endif
