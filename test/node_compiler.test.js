@@ -4,6 +4,8 @@
 
 const { describe, test } = require('node:test');
 const assert = require('node:assert');
+const path = require('path');
+const { spawnSync } = require('child_process');
 const { NodeCompiler } = require('..');
 
 // Every output's values by name, from a run that must succeed.
@@ -56,11 +58,10 @@ describe('construction', () => {
     assert.deepStrictEqual(JSON.parse(compiler.Run()), { out_vars: [], error_info: '' });
   });
 
-  test('a zero character is part of the formula, not its end', () => {
-    const error = JSON.parse(new NodeCompiler('A:1;\u0000B:2;').Compile());
-    assert.strictEqual(error.err_code, 10005);
-    assert.strictEqual(error.desc, '\u0000');
-    assert.strictEqual(new NodeCompiler('A:1;').Compile(), '');
+  test('a zero character ends the formula', () => {
+    const compiler = compiled('A:1;\u0000B:2;', [bar(1)]);
+    assert.deepStrictEqual(Object.keys(outputs(compiler)), ['A']);
+    assert.strictEqual(new NodeCompiler('A:(\u0000B:2;').Compile(), new NodeCompiler('A:(').Compile());
   });
 
   test('non-ASCII text reaches the compiler as UTF-8', () => {
@@ -123,6 +124,41 @@ describe('bar conversion', () => {
   test('the array gives one row per element, in order', () => {
     assert.deepStrictEqual(closes(compiled('X:C;', [bar(3), bar(1), bar(2)])), [3, 1, 2]);
     assert.deepStrictEqual(closes(compiled('X:C;', [])), []);
+  });
+
+  // A caller may replace built-ins the conversion could lean on; each is
+  // replaced in a child process, so that the test runner never sees it.
+  test('built-ins replaced by the caller change no bar', () => {
+    const script = `
+      const { NodeCompiler } = require(${JSON.stringify(path.join(__dirname, '..'))});
+      const bars = [{ c: 1, o: '10' }, { c: '2', o: 11 }, { c: 3, o: '12' }, { c: '4', o: '13' }, { c: 5, o: 14 }];
+      const TypedArray = Object.getPrototypeOf(Float64Array.prototype);
+      // [label, replace, restore]
+      const cases = [
+        ['typed array length', () => Object.defineProperty(TypedArray, 'length', { get: () => 6, configurable: true }),
+          (d) => Object.defineProperty(TypedArray, 'length', d), () => Object.getOwnPropertyDescriptor(TypedArray, 'length')],
+        ['index setter on Array.prototype', () => Object.defineProperty(Array.prototype, '0', { set() {}, get: () => 3, configurable: true }),
+          () => delete Array.prototype[0], () => undefined],
+        ['index setter at 1 on Array.prototype', () => Object.defineProperty(Array.prototype, '1', { set() {}, configurable: true }),
+          () => delete Array.prototype[1], () => undefined],
+      ];
+      const seen = {};
+      for (const [label, replace, restore, save] of cases) {
+        const compiler = new NodeCompiler('X:C;Y:O;');
+        compiler.Compile();
+        const saved = save();
+        let outcome;
+        replace();
+        try { compiler.SetData(bars); outcome = 'ok'; } catch (e) { outcome = String(e); }
+        restore(saved);
+        seen[label] = [outcome, ...JSON.parse(compiler.Run()).out_vars.map((v) => v.datas)];
+      }
+      process.stdout.write(JSON.stringify(seen));`;
+    const child = spawnSync(process.execPath, ['-e', script], { encoding: 'utf8' });
+    assert.strictEqual(child.status, 0, child.stderr);
+    for (const [label, got] of Object.entries(JSON.parse(child.stdout))) {
+      assert.deepStrictEqual(got, ['ok', [1, 2, 3, 4, 5], [10, 11, 12, 13, 14]], label);
+    }
   });
 
   test('the length is read again before every element', () => {

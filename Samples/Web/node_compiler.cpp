@@ -22,8 +22,8 @@ constexpr int kBarFieldCount = BarStore::kFieldCount;
 constexpr std::size_t kChunkBars = 16384;
 
 // Reads the bars in JavaScript, where property reads run at the engine's
-// full speed: from bar `start` on, at most a chunk of them (the columns
-// buffer `d` holds one column of d.length / 6 values per field), numbers
+// full speed: from bar `start` on, at most `size` of them (the columns
+// buffer `d` holds one column of `size` values per field), numbers
 // go straight into the buffer, any other value is turned into its text
 // (the engine's own conversion, which runs toString and throws for a
 // Symbol) and left for the native side to read. Compiled once by the
@@ -36,13 +36,15 @@ constexpr char kReaderSource[] = R"js(
 (() => {
   const ToObject = Object;
   const Type = TypeError;
+  const SetPrototypeOf = Object.setPrototypeOf;
   const EXPECTED = ': expected an object with properties c, o, h, l, t, v';
-  return function readBars(bars, one, d, start) {
-    const size = d.length / 6;
+  return function readBars(bars, one, d, start, size) {
     const s1 = size, s2 = 2 * size, s3 = 3 * size, s4 = 4 * size, s5 = 5 * size;
     const end = start + size;
-    const positions = [];
-    const texts = [];
+    // Off the prototype chain, so that no index setter a caller put on
+    // Array.prototype can swallow an entry.
+    const positions = SetPrototypeOf([], null);
+    const texts = SetPrototypeOf([], null);
     let n = 0;
     let j = 0;
     // The length is read again before every element: a getter may change it.
@@ -204,10 +206,11 @@ std::optional<BarStore> ReadBars(v8::Isolate* isolate, v8::Local<v8::Value> bars
     v8::Local<v8::Function> read_chunk = v8::Local<v8::Function>::New(isolate, reader);
     for (std::size_t start = 0;;) {
         v8::HandleScope scope(isolate);
-        v8::Local<v8::Value> argv[4] = {bars, v8::Boolean::New(isolate, one), columns,
-                                        v8::Number::New(isolate, static_cast<double>(start))};
+        v8::Local<v8::Value> argv[5] = {bars, v8::Boolean::New(isolate, one), columns,
+                                        v8::Number::New(isolate, static_cast<double>(start)),
+                                        v8::Number::New(isolate, static_cast<double>(chunk))};
         v8::Local<v8::Value> result;
-        if (!read_chunk->Call(context, v8::Undefined(isolate), 4, argv).ToLocal(&result)) {
+        if (!read_chunk->Call(context, v8::Undefined(isolate), 5, argv).ToLocal(&result)) {
             return std::nullopt;
         }
         std::size_t count = 0;
@@ -386,9 +389,8 @@ void NodeCompiler::New(v8::FunctionCallbackInfo<v8::Value> const& args) {
     if (!args[0]->IsUndefined()) {
         v8::Local<v8::String> text;
         if (!args[0]->ToString(context).ToLocal(&text)) return;
-        v8::String::Utf8Value utf8(isolate, text);
-        // The whole text, zero bytes included: a formula is never cut short.
-        if (*utf8 != nullptr) source.assign(*utf8, static_cast<std::size_t>(utf8.length()));
+        // Texts cross into C++ cut at their first zero byte, bars and formula alike.
+        source = BarText(isolate, text);
     }
 
     Guarded(isolate, [&] {
