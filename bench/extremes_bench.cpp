@@ -1,8 +1,9 @@
 // The extremes at up to 1,000,000 bars, with a window of 20 and with a window
-// as long as the data (second argument 0): HHV, LLV, HHVBARS and LLVBARS in
-// both forms, HOD in both forms and TOPRANGE. The plain walks of the windows
-// are measured beside them as the baseline; with the window as long as the
-// data they grow with the square of the bars, so they stop at 30,000 bars.
+// as long as the data (second argument 0): HHV, LLV, HHVBARS and LLVBARS with
+// a count, HHV and HHVBARS with a series (LLV and LLVBARS share their code),
+// HOD in both forms, TOPRANGE and LOWRANGE. The plain walks of the windows are
+// measured beside them as the baseline; with the window as long as the data
+// they grow with the square of the bars, so they stop at 30,000 bars.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include "strategy/reference/hhvbars_strategy.h"
 #include "strategy/reference/hod_strategy.h"
 #include "strategy/reference/llv_strategy.h"
+#include "strategy/reference/llvbars_strategy.h"
+#include "strategy/reference/lowrange_strategy.h"
 #include "strategy/reference/toprange_strategy.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -121,6 +124,11 @@ void HhvBarsCount(benchmark::State& state) {
     DataExt const x(Price(state.range(0)));
     Measure(state, [&] { return HhvBars(x, static_cast<std::uint64_t>(Window(state))); });
 }
+// LLVBARS keeps the latest of equal lows, so its queue pops on ties.
+void LlvBarsCount(benchmark::State& state) {
+    DataExt const x(Price(state.range(0)));
+    Measure(state, [&] { return LlvBars(x, static_cast<std::uint64_t>(Window(state))); });
+}
 void HhvSeries(benchmark::State& state) {
     DataExt const x(Price(state.range(0)));
     DataExt const n(Windows(state));
@@ -157,6 +165,15 @@ void HodCountWalk(benchmark::State& state) {
 void TopRangeRising(benchmark::State& state) {
     DataExt const x(Rising(state.range(0)));
     Measure(state, [&] { return TopRange(x); });
+}
+// LOWRANGE's worst case: a falling series.
+void LowRangeFalling(benchmark::State& state) {
+    std::vector<double> x = Rising(state.range(0));
+    for (double& v : x) {
+        v = -v;
+    }
+    DataExt const falling(x);
+    Measure(state, [&] { return LowRange(falling); });
 }
 void TopRangeRisingWalk(benchmark::State& state) {
     std::vector<double> const x = Rising(state.range(0));
@@ -199,6 +216,7 @@ void RunsWalk(benchmark::internal::Benchmark* b) {
 BENCHMARK(HhvCount)->Apply(Fast);
 BENCHMARK(LlvCount)->Apply(Fast);
 BENCHMARK(HhvBarsCount)->Apply(Fast);
+BENCHMARK(LlvBarsCount)->Apply(Fast);
 BENCHMARK(HhvSeries)->Apply(Fast);
 BENCHMARK(HhvSeriesWalk)->Apply(Walk);
 BENCHMARK(HhvBarsSeries)->Apply(Fast);
@@ -207,4 +225,5 @@ BENCHMARK(HodCount)->Apply(Fast);
 BENCHMARK(HodSeries)->Apply(Fast);
 BENCHMARK(HodCountWalk)->Apply(Walk);
 BENCHMARK(TopRangeRising)->Apply(Runs);
+BENCHMARK(LowRangeFalling)->Apply(Runs);
 BENCHMARK(TopRangeRisingWalk)->Apply(RunsWalk);

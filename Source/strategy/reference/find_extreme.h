@@ -48,8 +48,9 @@ std::vector<double> ByCounts(std::vector<double> const& x, std::uint64_t n, std:
                              std::uint64_t t, Shows shows);
 
 // Counts as series, read at each bar: as long as the shortest of the four.
-// The marker where a count is negative or NaN, where bar i - N[i] - T[i] + 1
-// lies before bar 0, or where the window holds nothing the heap can keep.
+// The marker where a count is negative, where N[i] or T[i] is NaN, where bar
+// i - N[i] - T[i] + 1 lies before bar 0, or where the window holds nothing
+// the heap can keep. A NaN M[i] starts the window at bar 0.
 template <typename Order>
 std::vector<double> BySeries(std::vector<double> const& x, std::vector<double> const& n,
                              std::vector<double> const& m, std::vector<double> const& t, Shows shows);
