@@ -12,7 +12,8 @@ public:
 
 // One output per element of x; the marker where x holds it.
 DataExt Abs(DataExt const& x);
-// The value of one bar that is not the marker: x without its sign bit; a NaN stays a NaN. The marker stays the marker.
+// The value of one bar that is not the marker (the per-bar map keeps the
+// marker before it calls this): x without its sign bit; a NaN stays a NaN.
 double AbsItem(double x);
 
 #endif
