@@ -257,6 +257,19 @@ describe('SetPeriod', () => {
     });
   }
 
+  // MINUTE and TIME give values only for periods under a day; HOUR always.
+  for (const [minutes, intraday] of [[0, true], [1439, true], [1439.9, true], [1440, false], [-1, false],
+    [Infinity, false], [4294967296 + 5, true]]) {
+    test(`SetPeriod(${minutes}): MINUTE and TIME ${intraday ? 'give values' : 'are empty'}`, () => {
+      const compiler = compiled('MI:MINUTE;TM:TIME;HR:HOUR;', [bar(1), bar(2)]);
+      compiler.SetPeriod(minutes);
+      const out = outputs(compiler);
+      assert.strictEqual(out.MI.length, intraday ? 2 : 0);
+      assert.strictEqual(out.TM.length, intraday ? 2 : 0);
+      assert.strictEqual(out.HR.length, 2);
+    });
+  }
+
   test('a new compilation starts again from period 0', () => {
     const compiler = compiled('P:PERIOD;', [bar(1)]);
     compiler.SetPeriod(15);
