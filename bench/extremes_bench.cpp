@@ -1,7 +1,8 @@
 // The extremes at up to 1,000,000 bars, with a window of 20 and with a window
 // as long as the data (second argument 0): HHV, LLV, HHVBARS and LLVBARS with
 // a count, HHV and HHVBARS with a series (LLV and LLVBARS share their code),
-// HOD in both forms, TOPRANGE and LOWRANGE. The plain walks of the windows are
+// HOD in both forms, FINDHIGH with windows of 20 and 250, TOPRANGE and
+// LOWRANGE. The plain walks of the windows are
 // measured beside them as the baseline; with the window as long as the data
 // they grow with the square of the bars, so they stop at 30,000 bars.
 #include <benchmark/benchmark.h>
@@ -12,6 +13,9 @@
 #include <vector>
 
 #include "bench_series.h"
+#include "strategy/reference/extreme_order.h"
+#include "strategy/reference/find_extreme.h"
+#include "strategy/reference/findhigh_strategy.h"
 #include "strategy/reference/hhv_strategy.h"
 #include "strategy/reference/hhvbars_strategy.h"
 #include "strategy/reference/hod_strategy.h"
@@ -96,6 +100,24 @@ std::vector<double> WalkHod(std::vector<double> const& x, std::uint64_t n) {
     return out;
 }
 
+// FINDHIGH(X,0,M,2): the selection heap run over each window afresh.
+std::vector<double> WalkFindHigh(std::vector<double> const& x, std::size_t m) {
+    std::vector<double> out;
+    out.reserve(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (i < 1) {
+            out.push_back(StrategyRules::kNoValue);
+            continue;
+        }
+        find_extreme::Selection<Higher> selection(2.0);
+        for (std::size_t j = i + 1 >= m ? i + 1 - m : 0; j <= i; ++j) {
+            selection.Offer(Element(static_cast<int>(j), x[j]));
+        }
+        out.push_back(selection.Root().value);
+    }
+    return out;
+}
+
 // TOPRANGE: each bar walks back to the first higher bar.
 std::vector<double> WalkTopRange(std::vector<double> const& x) {
     std::vector<double> out;
@@ -166,6 +188,17 @@ void TopRangeRising(benchmark::State& state) {
     DataExt const x(Rising(state.range(0)));
     Measure(state, [&] { return TopRange(x); });
 }
+// FINDHIGH with counts, {bars, M}: the second highest of M bars. Windows of
+// up to 64 bars run the selection afresh at every bar; longer ones are read
+// from a ranked window.
+void FindHighCount(benchmark::State& state) {
+    DataExt const x(Price(state.range(0)));
+    Measure(state, [&] { return FindHigh(x, 0, static_cast<std::uint64_t>(state.range(1)), 2); });
+}
+void FindHighCountWalk(benchmark::State& state) {
+    std::vector<double> const x = Price(state.range(0));
+    Measure(state, [&] { return WalkFindHigh(x, static_cast<std::size_t>(state.range(1))); });
+}
 // LOWRANGE's worst case: a falling series.
 void LowRangeFalling(benchmark::State& state) {
     std::vector<double> x = Rising(state.range(0));
@@ -198,6 +231,14 @@ void Walk(benchmark::internal::Benchmark* b) {
     }
     b->Unit(benchmark::kMillisecond);
 }
+void FindWindows(benchmark::internal::Benchmark* b) {
+    for (std::int64_t window : {20, 250}) {
+        for (std::int64_t bars : {100000, 1000000}) {
+            b->Args({bars, window});
+        }
+    }
+    b->Unit(benchmark::kMillisecond);
+}
 void Runs(benchmark::internal::Benchmark* b) {
     for (std::int64_t bars : {1000, 10000, 100000, 1000000}) {
         b->Args({bars, 0});
@@ -224,6 +265,8 @@ BENCHMARK(HhvBarsSeriesWalk)->Apply(Walk);
 BENCHMARK(HodCount)->Apply(Fast);
 BENCHMARK(HodSeries)->Apply(Fast);
 BENCHMARK(HodCountWalk)->Apply(Walk);
+BENCHMARK(FindHighCount)->Apply(FindWindows);
+BENCHMARK(FindHighCountWalk)->Apply(FindWindows);
 BENCHMARK(TopRangeRising)->Apply(Runs);
 BENCHMARK(LowRangeFalling)->Apply(Runs);
 BENCHMARK(TopRangeRisingWalk)->Apply(RunsWalk);

@@ -5,7 +5,9 @@
 // ties, +0 and -0, markers, NaN and infinities; the selection heap of
 // FINDHIGH and FINDLOW is checked against sorting the window.
 #include "strategy/reference/findhigh_strategy.h"
+#include "strategy/reference/findhighbars_strategy.h"
 #include "strategy/reference/findlow_strategy.h"
+#include "strategy/reference/findlowbars_strategy.h"
 #include "strategy/reference/hhv_strategy.h"
 #include "strategy/reference/hhvbars_strategy.h"
 #include "strategy/reference/hod_strategy.h"
@@ -24,6 +26,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/random_inputs.h"
@@ -169,6 +172,66 @@ Series WalkRuns(Series const& x, bool high) {
     return out;
 }
 
+// FINDHIGH/FINDLOW and their BARS forms with counts: at every bar a fresh
+// heap over the window, kept by the rules of the selection (an equal value
+// replaces the root; moving up never passes an equal parent; moving down
+// passes equal children, the left of two equal ones first).
+Series WalkFind(Series const& x, std::uint64_t n, std::uint64_t m, std::uint64_t t, bool high, bool bars) {
+    Series out;
+    if (t > m) {
+        return out;
+    }
+    // a worse than b: the heap's root holds the worst value kept.
+    auto worse = [&](double a, double b) { return high ? a < b : a > b; };
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (x[i] == M || t == 0 || i < n + t - 1) {
+            out.push_back(M);
+            continue;
+        }
+        std::size_t const end = i - n;
+        std::size_t const begin = end + 1 >= m ? end + 1 - m : 0;
+        std::vector<std::pair<std::size_t, double>> heap;
+        auto up = [&](std::size_t q, std::pair<std::size_t, double> c) {
+            while (q > 0 && worse(c.second, heap[(q - 1) / 2].second)) {
+                heap[q] = heap[(q - 1) / 2];
+                q = (q - 1) / 2;
+            }
+            heap[q] = c;
+        };
+        auto down = [&](std::size_t length, std::pair<std::size_t, double> c) {
+            std::size_t p = 0;
+            while (2 * p + 1 < length) {
+                std::size_t child = 2 * p + 1;
+                if (child + 1 < length && worse(heap[child + 1].second, heap[child].second)) {
+                    ++child;
+                }
+                if (worse(c.second, heap[child].second)) {
+                    break;
+                }
+                heap[p] = heap[child];
+                p = child;
+            }
+            heap[p] = c;
+        };
+        for (std::size_t j = begin; j <= end; ++j) {
+            std::pair<std::size_t, double> const c(j, x[j]);
+            if (heap.size() < t) {
+                heap.push_back(c);
+                up(heap.size() - 1, c);
+            } else if (!worse(c.second, heap[0].second) && !std::isnan(c.second) && !std::isnan(heap[0].second)) {
+                std::size_t const last = heap.size() - 1;
+                std::swap(heap[0], heap[last]);
+                if (last >= 2) {
+                    down(last, heap[0]);
+                }
+                up(last, c);
+            }
+        }
+        out.push_back(bars ? static_cast<double>(i - heap[0].first) : heap[0].second);
+    }
+    return out;
+}
+
 // ---- Random inputs --------------------------------------------------------
 
 using Inputs = random_inputs::Inputs<>;
@@ -263,6 +326,44 @@ TEST(ExtremesDifferentialTest, SelectionKeepsTheTthExtreme) {
             DataExt const got = high ? FindHigh(DataExt(x), n, m, t) : FindLow(DataExt(x), n, m, t);
             EXPECT_TRUE(SameSeries(got.getRawData(), expected)) << (high ? "FINDHIGH" : "FINDLOW");
         }
+    });
+}
+
+// Count windows long enough to go through the ranked window, and short
+// ones, over values with ties, +0 and -0, markers, rare NaN and infinities:
+// every output, the BARS forms' choice among equal values included, is the
+// one the heap's own moves give.
+TEST(ExtremesDifferentialTest, FindWithCountsMatchesTheHeap) {
+    ForEachSeed(150, [&](unsigned seed) {
+        Inputs inputs(seed);
+        std::size_t const bars = 1 + inputs.Pick(500);
+        // Few distinct values in one series of three, many in the others.
+        std::size_t const spread = inputs.Pick(3) == 0 ? 4 : 200;
+        std::size_t const leading = inputs.Leading(bars);
+        Series x;
+        for (std::size_t i = 0; i < bars; ++i) {
+            std::size_t const kind = inputs.Pick(400);
+            if (i < leading || kind == 0) {
+                x.push_back(M);
+            } else if (kind == 1) {
+                x.push_back(kNan);
+            } else if (kind == 2) {
+                x.push_back(inputs.Pick(2) == 0 ? kInf : -kInf);
+            } else if (kind < 40) {
+                x.push_back(inputs.Pick(2) == 0 ? 0.0 : -0.0);
+            } else {
+                x.push_back(static_cast<double>(inputs.Pick(spread)) - static_cast<double>(spread / 2));
+            }
+        }
+        static const std::uint64_t kWindows[] = {1, 3, 20, 64, 65, 66, 100, 250, 600};
+        std::uint64_t const m = kWindows[inputs.Pick(sizeof kWindows / sizeof kWindows[0])];
+        std::uint64_t const n = inputs.Pick(4) == 0 ? 0 : inputs.Pick(30);
+        std::uint64_t const t = inputs.Pick(8) == 0 ? m : 1 + inputs.Pick(static_cast<std::size_t>(std::min<std::uint64_t>(m, 12)));
+        SCOPED_TRACE("X: " + Text(x) + "\nN " + std::to_string(n) + " M " + std::to_string(m) + " T " + std::to_string(t));
+        EXPECT_TRUE(SameSeries(FindHigh(DataExt(x), n, m, t).getRawData(), WalkFind(x, n, m, t, true, false)));
+        EXPECT_TRUE(SameSeries(FindLow(DataExt(x), n, m, t).getRawData(), WalkFind(x, n, m, t, false, false)));
+        EXPECT_TRUE(SameSeries(FindHighBars(DataExt(x), n, m, t).getRawData(), WalkFind(x, n, m, t, true, true)));
+        EXPECT_TRUE(SameSeries(FindLowBars(DataExt(x), n, m, t).getRawData(), WalkFind(x, n, m, t, false, true)));
     });
 }
 

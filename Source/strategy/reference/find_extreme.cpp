@@ -1,6 +1,9 @@
 #include "strategy/reference/find_extreme.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "strategy/reference/extreme_order.h"
 #include "strategy/util/strategy_rules.h"
@@ -74,6 +77,124 @@ double Select(std::vector<double> const& x, std::size_t i, std::size_t begin, st
     return shows == Shows::kValue ? root.value : static_cast<double>(i) - static_cast<double>(root.index);
 }
 
+// Windows of up to this many bars run the selection directly; longer ones
+// ask the ranked window first.
+constexpr std::uint64_t kDirectWindow = 64;
+
+// The bars of a sliding window (they enter at its end and leave at its
+// start, in bar order), held by the ranks of their values among the distinct
+// non-NaN values of x, -0 and +0 being one value; NaN bars are only counted.
+// Gives the k-th lowest value held in O(log bars).
+class RankedWindow {
+public:
+    explicit RankedWindow(std::vector<double> const& x) : rank_(x.size(), kNan) {
+        std::vector<std::pair<double, std::size_t>> order;
+        order.reserve(x.size());
+        for (std::size_t j = 0; j < x.size(); ++j) {
+            if (!std::isnan(x[j])) {
+                order.emplace_back(x[j], j);
+            }
+        }
+        std::sort(order.begin(), order.end(),
+                  [](auto const& a, auto const& b) { return a.first < b.first; });
+        std::size_t distinct = 0;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (k == 0 || order[k - 1].first < order[k].first) {
+                ++distinct;
+            }
+            rank_[order[k].second] = distinct;
+        }
+        tree_.assign(distinct + 1, 0);
+        held_at_.assign(distinct + 1, 0);
+        latest_.assign(distinct + 1, 0);
+        while (top_ * 2 <= distinct) {
+            top_ *= 2;
+        }
+    }
+
+    void Add(std::size_t j) {
+        std::size_t const rank = rank_[j];
+        if (rank == kNan) {
+            ++nans_;
+            return;
+        }
+        ++held_;
+        ++held_at_[rank];
+        latest_[rank] = j;
+        for (std::size_t k = rank; k < tree_.size(); k += k & (~k + 1)) {
+            ++tree_[k];
+        }
+    }
+    void Remove(std::size_t j) {
+        std::size_t const rank = rank_[j];
+        if (rank == kNan) {
+            --nans_;
+            return;
+        }
+        --held_;
+        --held_at_[rank];
+        for (std::size_t k = rank; k < tree_.size(); k += k & (~k + 1)) {
+            --tree_[k];
+        }
+    }
+
+    bool HoldsNan() const { return nans_ != 0; }
+    std::size_t Held() const { return held_; }
+    // The rank of the k-th lowest value held, 1 <= k <= Held().
+    std::size_t KthLowest(std::size_t k) const {
+        std::size_t position = 0;
+        for (std::size_t step = top_; step > 0; step /= 2) {
+            if (position + step < tree_.size() && tree_[position + step] < k) {
+                position += step;
+                k -= tree_[position];
+            }
+        }
+        return position + 1;
+    }
+    // How many bars held have this rank.
+    std::size_t HeldAt(std::size_t rank) const { return held_at_[rank]; }
+    // The latest bar added with this rank: one the window holds while
+    // HeldAt(rank) is not 0, since bars leave in the order they came.
+    std::size_t Latest(std::size_t rank) const { return latest_[rank]; }
+
+private:
+    static constexpr std::size_t kNan = 0;
+
+    std::vector<std::size_t> rank_;
+    std::vector<std::size_t> tree_;
+    std::vector<std::size_t> held_at_;
+    std::vector<std::size_t> latest_;
+    std::size_t top_ = 1;
+    std::size_t held_ = 0;
+    std::size_t nans_ = 0;
+};
+
+// The selection's result from the ranked window where the window fixes it,
+// else from the selection itself. Without a NaN in the window the root
+// holds the T-th best value; a value held by one bar only fixes the bar
+// too. Equal values are the same number except for -0 and +0, so for the
+// value alone only a tie at zero needs the heap's own moves.
+template <typename Order>
+double SelectRanked(RankedWindow const& window, std::vector<double> const& x, std::size_t i,
+                    std::size_t begin, std::size_t end, std::uint64_t t, Shows shows) {
+    if (!window.HoldsNan()) {
+        std::size_t const k = Order::kHighest ? window.Held() - static_cast<std::size_t>(t) + 1
+                                              : static_cast<std::size_t>(t);
+        std::size_t const rank = window.KthLowest(k);
+        std::size_t const j = window.Latest(rank);
+        if (window.HeldAt(rank) == 1) {
+            // The bar as the selection's Element holds it.
+            Element const root(static_cast<int>(j), x[j]);
+            return shows == Shows::kValue ? root.value
+                                          : static_cast<double>(i) - static_cast<double>(root.index);
+        }
+        if (shows == Shows::kValue && x[j] != 0.0) {
+            return x[j];
+        }
+    }
+    return Select<Order>(x, i, begin, end, static_cast<double>(t), shows);
+}
+
 }  // namespace
 
 template <typename Order>
@@ -84,6 +205,13 @@ std::vector<double> ByCounts(std::vector<double> const& x, std::uint64_t n, std:
         return out;
     }
     out.reserve(x.size());
+    // Long windows slide through a ranked window: bars [low, high) held.
+    std::optional<RankedWindow> window;
+    if (m > kDirectWindow) {
+        window.emplace(x);
+    }
+    std::size_t low = 0;
+    std::size_t high = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
         // The window of bar i ends at e = i - n; it must reach t - 1 bars
         // before e. Written so that no count near 2^64 wraps.
@@ -93,7 +221,18 @@ std::vector<double> ByCounts(std::vector<double> const& x, std::uint64_t n, std:
         }
         std::size_t const end = static_cast<std::size_t>(i - n);
         std::size_t const begin = end >= m - 1 ? static_cast<std::size_t>(end - (m - 1)) : 0;
-        out.push_back(Select<Order>(x, i, begin, end, static_cast<double>(t), shows));
+        if (!window) {
+            out.push_back(Select<Order>(x, i, begin, end, static_cast<double>(t), shows));
+            continue;
+        }
+        // Both ends only move on as i grows.
+        for (; high <= end; ++high) {
+            window->Add(high);
+        }
+        for (; low < begin; ++low) {
+            window->Remove(low);
+        }
+        out.push_back(SelectRanked<Order>(*window, x, i, begin, end, t, shows));
     }
     return out;
 }

@@ -3,7 +3,9 @@
 // a small binary heap whose root is the worst of them, so the root is the
 // T-th extreme. Which of equal values the root holds is fixed by the exact
 // moves of this heap, so it is written out here and not left to a standard
-// library heap.
+// library heap. With counts and a long window, the bars of the sliding window
+// are also held by value rank, which gives the root without a scan wherever
+// the heap's moves cannot matter (see SelectRanked).
 #ifndef FORMULA_STRATEGY_REFERENCE_FIND_EXTREME_H
 #define FORMULA_STRATEGY_REFERENCE_FIND_EXTREME_H
 
@@ -42,7 +44,8 @@ private:
 
 // Counts as numbers: an empty series when t > m; else one output per bar of
 // x, the marker where x holds it, where fewer than t bars lie between bar 0
-// and n bars back, or where t is 0.
+// and n bars back, or where t is 0. Windows over 64 bars slide through a
+// ranked window; the results are the heap's.
 template <typename Order>
 std::vector<double> ByCounts(std::vector<double> const& x, std::uint64_t n, std::uint64_t m,
                              std::uint64_t t, Shows shows);
