@@ -172,6 +172,34 @@ Series WalkRuns(Series const& x, bool high) {
     return out;
 }
 
+// HHV/LLV/HHVBARS/LLVBARS with a number: leading markers stay, then one
+// monotonic queue of bar indices. A bar j leaves when leaves(i, j); the back
+// goes while the new value beats it (LLVBARS: is at least as low); the front
+// is shown, its value (the marker as 0) or how many bars back it stands.
+Series WalkSliding(Series const& x, std::function<bool(std::size_t, std::size_t)> const& leaves, bool high,
+                   bool latest, bool bars) {
+    Series out;
+    std::size_t i = 0;
+    for (; i < x.size() && x[i] == M; ++i) {
+        out.push_back(M);
+    }
+    std::deque<std::size_t> queue;
+    for (; i < x.size(); ++i) {
+        while (!queue.empty() && leaves(i, queue.front())) {
+            queue.pop_front();
+        }
+        while (!queue.empty() && (latest ? !Better(high, x[queue.back()], x[i]) && !std::isnan(x[i]) &&
+                                               !std::isnan(x[queue.back()])
+                                         : Better(high, x[i], x[queue.back()]))) {
+            queue.pop_back();
+        }
+        queue.push_back(i);
+        double const front = x[queue.front()];
+        out.push_back(bars ? static_cast<double>(i - queue.front()) : (front == M ? 0.0 : front));
+    }
+    return out;
+}
+
 // FINDHIGH/FINDLOW and their BARS forms with counts: at every bar a fresh
 // heap over the window, kept by the rules of the selection (an equal value
 // replaces the root; moving up never passes an equal parent; moving down
@@ -326,6 +354,45 @@ TEST(ExtremesDifferentialTest, SelectionKeepsTheTthExtreme) {
             DataExt const got = high ? FindHigh(DataExt(x), n, m, t) : FindLow(DataExt(x), n, m, t);
             EXPECT_TRUE(SameSeries(got.getRawData(), expected)) << (high ? "FINDHIGH" : "FINDLOW");
         }
+    });
+}
+
+// Number windows of every kind over values with ties, +0 and -0, markers,
+// NaN (rare or common) and infinities: whole, fractional, below 1, NaN and
+// huge for HHV's double; counts from 1 to past the data for the others.
+TEST(ExtremesDifferentialTest, NumberWindowsMatchTheQueue) {
+    static const double kSpans[] = {1.0, 2.0, 3.0, 5.0, 20.0, 64.0, 0.5, 2.5, -1.0, -0.0, kNan, kInf, 1e300,
+                                    4503599627370496.0, 4503599627370497.0};
+    ForEachSeed(400, [&](unsigned seed) {
+        Inputs inputs(seed);
+        std::size_t const bars = inputs.Pick(300);
+        std::size_t const nans = inputs.Pick(3) == 0 ? 4 : 200;
+        std::size_t const spread = inputs.Pick(2) == 0 ? 4 : 100;
+        std::size_t const leading = inputs.Leading(bars);
+        Series x;
+        for (std::size_t i = 0; i < bars; ++i) {
+            std::size_t const kind = inputs.Pick(nans);
+            if (i < leading) {
+                x.push_back(M);
+            } else if (kind == 0) {
+                x.push_back(kNan);
+            } else if (kind == 1) {
+                x.push_back(inputs.Pick(kValues));
+            } else {
+                x.push_back(static_cast<double>(inputs.Pick(spread)) - static_cast<double>(spread / 2));
+            }
+        }
+        double const span = inputs.Pick(2) == 0 ? inputs.Pick(kSpans) : static_cast<double>(1 + inputs.Pick(bars + 3));
+        std::uint64_t const count = inputs.Pick(6) == 0 ? 18446744073709551615ull : 1 + inputs.Pick(bars + 3);
+        SCOPED_TRACE("X: " + Text(x) + "\nspan " + std::to_string(span) + " count " + std::to_string(count));
+        auto by_span = [&](std::size_t i, std::size_t j) {
+            return static_cast<double>(j) <= static_cast<double>(i) - span;
+        };
+        auto by_count = [&](std::size_t i, std::size_t j) { return i - j >= count; };
+        EXPECT_TRUE(SameSeries(Hhv(DataExt(x), span).getRawData(), WalkSliding(x, by_span, true, false, false)));
+        EXPECT_TRUE(SameSeries(Llv(DataExt(x), count).getRawData(), WalkSliding(x, by_count, false, false, false)));
+        EXPECT_TRUE(SameSeries(HhvBars(DataExt(x), count).getRawData(), WalkSliding(x, by_count, true, false, true)));
+        EXPECT_TRUE(SameSeries(LlvBars(DataExt(x), count).getRawData(), WalkSliding(x, by_count, false, true, true)));
     });
 }
 

@@ -41,8 +41,75 @@ std::size_t FirstFrom(std::vector<std::size_t> const& stack, std::size_t begin) 
 
 }  // namespace
 
+// What the queue keeps of a run of bars, as a summary two adjacent runs
+// combine: a NaN never leaves the back of the queue, so no bar after it
+// displaces one before it, and the front is the best bar of the run before
+// its first NaN (the earliest or the latest of equal ones). `best` is kNone
+// when the run starts with a NaN, which then is the front itself.
+struct Kept {
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t best;
+    bool blocked;  // a NaN lies in the run
+};
+
+template <typename Order>
+Kept Leaf(std::vector<double> const& x, std::size_t j) {
+    return std::isnan(x[j]) ? Kept{Kept::kNone, true} : Kept{j, false};
+}
+
+// The run `earlier` followed by the run `later`.
+template <typename Order, Ties ties>
+Kept Combine(std::vector<double> const& x, Kept earlier, Kept later) {
+    if (earlier.blocked) {
+        return earlier;
+    }
+    if (later.best == Kept::kNone) {
+        return Kept{earlier.best, true};
+    }
+    double const a = x[earlier.best];
+    double const b = x[later.best];
+    bool const take = ties == Ties::kLatest ? Order::AtLeast(b, a) : Order::Beats(b, a);
+    return Kept{take ? later.best : earlier.best, later.blocked};
+}
+
+// The queue's front for windows of exactly `bars` bars (cut at the first
+// valid bar): blocks of `bars` bars from the first valid bar; a window is the
+// end of one block (its suffix) followed by the start of the next (its
+// prefix), so every bar costs a few steps whatever the window.
+template <typename Order, Ties ties>
+std::vector<double> Blocks(std::vector<double> const& x, std::size_t bars, Shows shows) {
+    SeriesWalk walk(x);
+    std::size_t const first = walk.first;
+    std::size_t const n = x.size();
+    // Suffixes of the block before the current one.
+    std::vector<Kept> suffix(std::min(bars, n - first));
+    for (std::size_t start = first; start < n; start += std::min(bars, n - start)) {
+        std::size_t const stop = start + std::min(bars, n - start);
+        Kept prefix{Kept::kNone, true};
+        for (std::size_t i = start; i < stop; ++i) {
+            prefix = i == start ? Leaf<Order>(x, i) : Combine<Order, ties>(x, prefix, Leaf<Order>(x, i));
+            std::size_t const s = i - first + 1 > bars ? i + 1 - bars : first;
+            Kept const window = s == start ? prefix : Combine<Order, ties>(x, suffix[s - (start - bars)], prefix);
+            walk.out.push_back(Show(x, i, window.best == Kept::kNone ? s : window.best, shows));
+        }
+        if (stop - start == bars) {
+            for (std::size_t j = stop; j-- > start;) {
+                suffix[j - start] =
+                    j + 1 == stop ? Leaf<Order>(x, j) : Combine<Order, ties>(x, Leaf<Order>(x, j), suffix[j - start + 1]);
+            }
+        }
+    }
+    return std::move(walk.out);
+}
+
 template <typename Order, typename Span>
 std::vector<double> Sliding(std::vector<double> const& x, Span span, Ties ties, Shows shows) {
+    std::uint64_t const bars = span.Bars();
+    if (bars != 0) {
+        std::size_t const length = static_cast<std::size_t>(std::min<std::uint64_t>(bars, x.size() + 1));
+        return ties == Ties::kLatest ? Blocks<Order, Ties::kLatest>(x, length, shows)
+                                     : Blocks<Order, Ties::kEarliest>(x, length, shows);
+    }
     SeriesWalk walk(x);
     std::deque<std::size_t> queue;
     for (std::size_t i = walk.first; i < x.size(); ++i) {

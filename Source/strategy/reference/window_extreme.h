@@ -1,6 +1,7 @@
 // The window extremes behind HHV, LLV, HHVBARS and LLVBARS, for either
 // direction (extreme_order.h). Every form makes one pass over X: a number
-// window slides a monotonic queue of bar indices, a series window answers
+// window slides a monotonic queue of bar indices (a window of a fixed number
+// of bars gets the queue's answer by blocks instead), a series window answers
 // each bar from a monotonic stack searched from its back.
 #ifndef FORMULA_STRATEGY_REFERENCE_WINDOW_EXTREME_H
 #define FORMULA_STRATEGY_REFERENCE_WINDOW_EXTREME_H
@@ -20,19 +21,35 @@ enum class Ties { kEarliest, kLatest };
 // A sliding window whose bar j leaves at bar i when i - j >= count, or, for
 // a span given as a double, when j <= i - span in doubles (so 2.5 keeps three
 // bars, anything below 1 the current bar alone and NaN every bar).
+// Bars() is how many bars the window holds at every bar, or 0 where that is
+// not one whole number for all bars (the queue alone then decides).
 struct CountSpan {
     std::uint64_t count;
     bool Leaves(std::size_t i, std::size_t j) const { return static_cast<std::uint64_t>(i - j) >= count; }
+    std::uint64_t Bars() const { return count == 0 ? 1 : count; }
 };
 struct DoubleSpan {
     double span;
     bool Leaves(std::size_t i, std::size_t j) const {
         return static_cast<double>(j) <= static_cast<double>(i) - span;
     }
+    // Below 1 the bar alone; a whole span up to 2^52 keeps that many bars
+    // (i - span is exact there); a fractional, NaN or larger one: 0.
+    std::uint64_t Bars() const {
+        if (span < 1.0) {
+            return 1;
+        }
+        if (span <= 4503599627370496.0 && span == static_cast<double>(static_cast<std::uint64_t>(span))) {
+            return static_cast<std::uint64_t>(span);
+        }
+        return 0;
+    }
 };
 
 // Leading markers stay; from the first valid bar on every bar is pushed
-// (later markers as -100000) and shows the queue's front.
+// (later markers as -100000) and shows the queue's front. Where the window
+// holds a fixed number of bars, the front is found by blocks instead of the
+// queue, with the same result.
 template <typename Order, typename Span>
 std::vector<double> Sliding(std::vector<double> const& x, Span span, Ties ties, Shows shows);
 
