@@ -20,7 +20,7 @@ void VarModel::AppendJson(std::string& out) const {
     out += "{\"name\":";
     JsonWriter::AppendQuoted(out, name);
     out += ",\"datas\":";
-    JsonWriter::AppendArray(out, datas, JsonWriter::AppendDouble);
+    JsonWriter::AppendDoubles(out, datas);
     out += ",\"draw\":";
     draw.AppendJson(out);
     out += ",\"properties\":";

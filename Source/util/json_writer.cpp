@@ -2,7 +2,9 @@
 
 #include "util/util.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 void JsonWriter::AppendEscaped(std::string& out, const std::string& text) {
     static const char kHex[] = "0123456789abcdef";
@@ -40,6 +42,46 @@ void JsonWriter::AppendDouble(std::string& out, double value) {
     }
     // std::to_string's six decimals, in the C locale.
     Util::AppendFixed(out, value, 6);
+}
+
+void JsonWriter::AppendDoubles(std::string& out, std::vector<double> const& values) {
+    // Room for a comma and the quick digits (at most 21 bytes) of one
+    // value; the buffer grows in large steps and is cut to size at the end.
+    constexpr std::size_t kRoom = 32;
+    std::size_t used = out.size();
+    out.resize(used + 2 + values.size() * 16 + kRoom);
+    auto make_room = [&](std::size_t need) {
+        if (out.size() - used < need) {
+            out.resize(std::max(out.size() + out.size() / 2, used + need));
+        }
+    };
+    out[used++] = '[';
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        make_room(kRoom);
+        if (k != 0) {
+            out[used++] = ',';
+        }
+        double const value = values[k];
+        if (!std::isfinite(value)) {
+            std::memcpy(&out[used], "null", 4);
+            used += 4;
+            continue;
+        }
+        char* const start = &out[used];
+        char const* const end = Util::WriteSixDecimals(value, start);
+        if (end != nullptr) {
+            used += static_cast<std::size_t>(end - start);
+            continue;
+        }
+        std::string exact;
+        Util::AppendFixed(exact, value, 6);
+        make_room(exact.size());
+        std::memcpy(&out[used], exact.data(), exact.size());
+        used += exact.size();
+    }
+    make_room(1);
+    out[used++] = ']';
+    out.resize(used);
 }
 
 std::string JsonWriter::Double(double value) {

@@ -5,6 +5,7 @@
 #define FORMULA_UTIL_JSON_WRITER_H
 
 #include <string>
+#include <vector>
 
 class JsonWriter {
 public:
@@ -17,6 +18,9 @@ public:
     // decimals, C locale); NaN and infinities are written as null.
     static void AppendDouble(std::string& out, double value);
     static std::string Double(double value);
+    // AppendArray of AppendDouble over a series, written straight into the
+    // text's buffer: the same characters, without a call per character run.
+    static void AppendDoubles(std::string& out, std::vector<double> const& values);
     // Appends "[a,b,c]", each element written by append(out, element).
     template <typename Items, typename Append>
     static void AppendArray(std::string& out, Items const& items, Append append) {

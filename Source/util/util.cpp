@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -162,50 +163,76 @@ std::string Util::DoubleToString(double value, int decimals) {
 
 namespace {
 
+bool AppendSixDecimals(std::string& out, double value) {
+    char buffer[32];
+    char const* end = Util::WriteSixDecimals(value, buffer);
+    if (end == nullptr) {
+        return false;
+    }
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
+    return true;
+}
+
+}  // namespace
+
 // Six decimals the quick way: value * 10^6 rounded to a whole number, taken
 // only where that rounding cannot go the other way than the exact decimal
 // expansion would (not within 0.001 of a half, where the product's own
 // rounding error could matter); everything else takes the exact path.
-bool AppendSixDecimals(std::string& out, double value) {
+char* Util::WriteSixDecimals(double value, char* out) {
     double const scaled = std::fabs(value * 1e6);
     // Below 2^42 the product is off by at most 2^-11 from its exact value.
     if (!(scaled < 4398046511104.0)) {
-        return false;
+        return nullptr;
     }
     auto digits = static_cast<std::uint64_t>(scaled);
     double const fraction = scaled - static_cast<double>(digits);  // exact
     if (fraction > 0.499 && fraction < 0.501) {
-        return false;
+        return nullptr;
     }
     digits += fraction > 0.5 ? 1 : 0;
     static char const kPairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    char buffer[24];
-    char* p = buffer + sizeof(buffer);
+    // At most 21 characters (a sign, 7 whole digits, the point, 6 decimals),
+    // written backwards from their end, which the digit count gives.
     std::uint64_t whole = digits / 1000000;
     auto fraction_digits = static_cast<unsigned>(digits - whole * 1000000);
+    std::size_t const whole_digits = whole < 10 ? 1
+                                     : whole < 100 ? 2
+                                     : whole < 1000 ? 3
+                                     : whole < 10000 ? 4
+                                     : whole < 100000 ? 5
+                                     : whole < 1000000 ? 6
+                                                       : 7;
+    bool const negative = std::signbit(value);
+    char* const end = out + (negative ? 1 : 0) + whole_digits + 7;
+    char* p = end;
     for (int k = 0; k < 3; ++k) {
         unsigned const pair = fraction_digits % 100;
         fraction_digits /= 100;
         p -= 2;
-        p[0] = kPairs[2 * pair];
-        p[1] = kPairs[2 * pair + 1];
+        std::memcpy(p, kPairs + 2 * pair, 2);
     }
     *--p = '.';
-    do {
-        *--p = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
-    if (std::signbit(value)) {
+    while (whole >= 100) {
+        auto const pair = static_cast<unsigned>(whole % 100);
+        whole /= 100;
+        p -= 2;
+        std::memcpy(p, kPairs + 2 * pair, 2);
+    }
+    if (whole >= 10) {
+        p -= 2;
+        std::memcpy(p, kPairs + 2 * whole, 2);
+    } else {
+        *--p = static_cast<char>('0' + whole);
+    }
+    if (negative) {
         *--p = '-';
     }
-    out.append(p, static_cast<std::size_t>(buffer + sizeof(buffer) - p));
-    return true;
+    return end;
 }
-
-}  // namespace
 
 void Util::AppendFixed(std::string& out, double value, int decimals) {
     if (decimals == 6 && AppendSixDecimals(out, value)) {

@@ -17,6 +17,11 @@ public:
     static std::string DoubleToString(double value, int decimals);
     // Appends a finite value as DoubleToString writes it.
     static void AppendFixed(std::string& out, double value, int decimals);
+    // The quick form of six decimals: writes the digits of a finite value at
+    // `out`, which must have room for 21 bytes, and returns the end of them;
+    // nullptr, writing nothing, where only AppendFixed's exact path
+    // knows the digits.
+    static char* WriteSixDecimals(double value, char* out);
 };
 
 #endif
