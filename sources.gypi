@@ -125,6 +125,7 @@
     'Source/strategy/reference/sumbars_strategy.cpp',
     'Source/strategy/reference/toprange_strategy.cpp',
     'Source/strategy/reference/totalbarscount_strategy.cpp',
+    'Source/strategy/reference/value_ranks.cpp',
     'Source/strategy/reference/window_extreme.cpp',
     'Source/strategy/reference/wma_strategy.cpp',
     'Source/strategy/reference/ztprice_strategy.cpp',

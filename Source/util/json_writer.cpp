@@ -61,23 +61,19 @@ void JsonWriter::AppendDoubles(std::string& out, std::vector<double> const& valu
         if (k != 0) {
             out[used++] = ',';
         }
-        double const value = values[k];
-        if (!std::isfinite(value)) {
-            std::memcpy(&out[used], "null", 4);
-            used += 4;
-            continue;
-        }
+        // The quick digits where they apply (never for NaN or infinities),
+        // else the one rule of AppendDouble.
         char* const start = &out[used];
-        char const* const end = Util::WriteSixDecimals(value, start);
+        char const* const end = Util::WriteSixDecimals(values[k], start);
         if (end != nullptr) {
             used += static_cast<std::size_t>(end - start);
             continue;
         }
-        std::string exact;
-        Util::AppendFixed(exact, value, 6);
-        make_room(exact.size());
-        std::memcpy(&out[used], exact.data(), exact.size());
-        used += exact.size();
+        std::string text;
+        AppendDouble(text, values[k]);
+        make_room(text.size());
+        std::memcpy(&out[used], text.data(), text.size());
+        used += text.size();
     }
     make_room(1);
     out[used++] = ']';

@@ -1,11 +1,11 @@
 #include "strategy/reference/find_extreme.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
 
 #include "strategy/reference/extreme_order.h"
+#include "strategy/reference/value_ranks.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -82,75 +82,37 @@ double Select(std::vector<double> const& x, std::size_t i, std::size_t begin, st
 constexpr std::uint64_t kDirectWindow = 64;
 
 // The bars of a sliding window (they enter at its end and leave at its
-// start, in bar order), held by the ranks of their values among the distinct
-// non-NaN values of x, -0 and +0 being one value; NaN bars are only counted.
-// Gives the k-th lowest value held in O(log bars).
+// start, in bar order) held by the ranks of their values (value_ranks.h);
+// NaN bars are only counted.
 class RankedWindow {
 public:
-    explicit RankedWindow(std::vector<double> const& x) : rank_(x.size(), kNan) {
-        std::vector<std::pair<double, std::size_t>> order;
-        order.reserve(x.size());
-        for (std::size_t j = 0; j < x.size(); ++j) {
-            if (!std::isnan(x[j])) {
-                order.emplace_back(x[j], j);
-            }
-        }
-        std::sort(order.begin(), order.end(),
-                  [](auto const& a, auto const& b) { return a.first < b.first; });
-        std::size_t distinct = 0;
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            if (k == 0 || order[k - 1].first < order[k].first) {
-                ++distinct;
-            }
-            rank_[order[k].second] = distinct;
-        }
-        tree_.assign(distinct + 1, 0);
-        held_at_.assign(distinct + 1, 0);
-        latest_.assign(distinct + 1, 0);
-        while (top_ * 2 <= distinct) {
-            top_ *= 2;
-        }
-    }
+    explicit RankedWindow(std::vector<double> const& x)
+        : ranks_(x, x.size()), held_at_(x.size() + 1, 0), latest_(x.size() + 1, 0) {}
 
     void Add(std::size_t j) {
-        std::size_t const rank = rank_[j];
-        if (rank == kNan) {
+        std::size_t const rank = ranks_.Rank(j);
+        if (rank == ValueRanks::kNan) {
             ++nans_;
             return;
         }
-        ++held_;
+        ranks_.Add(j, 1);
         ++held_at_[rank];
         latest_[rank] = j;
-        for (std::size_t k = rank; k < tree_.size(); k += k & (~k + 1)) {
-            ++tree_[k];
-        }
     }
     void Remove(std::size_t j) {
-        std::size_t const rank = rank_[j];
-        if (rank == kNan) {
+        std::size_t const rank = ranks_.Rank(j);
+        if (rank == ValueRanks::kNan) {
             --nans_;
             return;
         }
-        --held_;
+        ranks_.Add(j, -1);
         --held_at_[rank];
-        for (std::size_t k = rank; k < tree_.size(); k += k & (~k + 1)) {
-            --tree_[k];
-        }
     }
 
     bool HoldsNan() const { return nans_ != 0; }
-    std::size_t Held() const { return held_; }
+    std::size_t Held() const { return static_cast<std::size_t>(ranks_.Held()); }
     // The rank of the k-th lowest value held, 1 <= k <= Held().
-    std::size_t KthLowest(std::size_t k) const {
-        std::size_t position = 0;
-        for (std::size_t step = top_; step > 0; step /= 2) {
-            if (position + step < tree_.size() && tree_[position + step] < k) {
-                position += step;
-                k -= tree_[position];
-            }
-        }
-        return position + 1;
-    }
+    std::size_t KthLowest(std::size_t k) const { return ranks_.KthLowest(static_cast<std::int64_t>(k)); }
     // How many bars held have this rank.
     std::size_t HeldAt(std::size_t rank) const { return held_at_[rank]; }
     // The latest bar added with this rank: one the window holds while
@@ -158,14 +120,9 @@ public:
     std::size_t Latest(std::size_t rank) const { return latest_[rank]; }
 
 private:
-    static constexpr std::size_t kNan = 0;
-
-    std::vector<std::size_t> rank_;
-    std::vector<std::size_t> tree_;
+    ValueRanks ranks_;
     std::vector<std::size_t> held_at_;
     std::vector<std::size_t> latest_;
-    std::size_t top_ = 1;
-    std::size_t held_ = 0;
     std::size_t nans_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "strategy/reference/extreme_order.h"
+#include "strategy/reference/value_ranks.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -25,63 +26,25 @@ std::int64_t CountDirect(std::vector<double> const& x, std::size_t begin, std::s
     return count;
 }
 
-// The values of x held in a Fenwick tree over their ranks among the
-// distinct non-NaN values of x (-0 and +0 are one value).
+// The values of x held by rank (value_ranks.h): how many beat a bar's.
 template <typename Order>
 class RankedCounts {
 public:
-    RankedCounts(std::vector<double> const& x, std::size_t length) : rank_(length, kNan) {
-        std::vector<std::size_t> order;
-        order.reserve(length);
-        for (std::size_t j = 0; j < length; ++j) {
-            if (!std::isnan(x[j])) {
-                order.push_back(j);
-            }
-        }
-        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return x[a] < x[b]; });
-        std::size_t distinct = 0;
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            if (k > 0 && x[order[k - 1]] < x[order[k]]) {
-                ++distinct;
-            }
-            rank_[order[k]] = distinct + 1;
-        }
-        tree_.assign(order.empty() ? 1 : distinct + 2, 0);
-    }
+    RankedCounts(std::vector<double> const& x, std::size_t length) : ranks_(x, length) {}
 
-    void Add(std::size_t j, std::int64_t delta) {
-        if (rank_[j] == kNan) {
-            return;
-        }
-        held_ += delta;
-        for (std::size_t k = rank_[j]; k < tree_.size(); k += k & (~k + 1)) {
-            tree_[k] += delta;
-        }
-    }
+    void Add(std::size_t j, std::int64_t delta) { ranks_.Add(j, delta); }
 
     // How many values held strictly beat the value of bar j; 0 for a NaN.
     std::int64_t Beating(std::size_t j) const {
-        if (rank_[j] == kNan) {
+        std::size_t const rank = ranks_.Rank(j);
+        if (rank == ValueRanks::kNan) {
             return 0;
         }
-        return Order::kHighest ? held_ - AtMost(rank_[j]) : AtMost(rank_[j] - 1);
+        return Order::kHighest ? ranks_.Held() - ranks_.AtMost(rank) : ranks_.AtMost(rank - 1);
     }
 
 private:
-    static constexpr std::size_t kNan = 0;
-
-    // How many values held have a rank of at most `rank`.
-    std::int64_t AtMost(std::size_t rank) const {
-        std::int64_t sum = 0;
-        for (std::size_t k = rank; k > 0; k -= k & (~k + 1)) {
-            sum += tree_[k];
-        }
-        return sum;
-    }
-
-    std::vector<std::size_t> rank_;  // from 1, kNan for NaN
-    std::vector<std::int64_t> tree_;
-    std::int64_t held_ = 0;
+    ValueRanks ranks_;
 };
 
 }  // namespace

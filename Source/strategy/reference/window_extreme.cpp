@@ -52,7 +52,6 @@ struct Kept {
     bool blocked;  // a NaN lies in the run
 };
 
-template <typename Order>
 Kept Leaf(std::vector<double> const& x, std::size_t j) {
     return std::isnan(x[j]) ? Kept{Kept::kNone, true} : Kept{j, false};
 }
@@ -87,7 +86,7 @@ std::vector<double> Blocks(std::vector<double> const& x, std::size_t bars, Shows
         std::size_t const stop = start + std::min(bars, n - start);
         Kept prefix{Kept::kNone, true};
         for (std::size_t i = start; i < stop; ++i) {
-            prefix = i == start ? Leaf<Order>(x, i) : Combine<Order, ties>(x, prefix, Leaf<Order>(x, i));
+            prefix = i == start ? Leaf(x, i) : Combine<Order, ties>(x, prefix, Leaf(x, i));
             std::size_t const s = i - first + 1 > bars ? i + 1 - bars : first;
             Kept const window = s == start ? prefix : Combine<Order, ties>(x, suffix[s - (start - bars)], prefix);
             walk.out.push_back(Show(x, i, window.best == Kept::kNone ? s : window.best, shows));
@@ -95,7 +94,7 @@ std::vector<double> Blocks(std::vector<double> const& x, std::size_t bars, Shows
         if (stop - start == bars) {
             for (std::size_t j = stop; j-- > start;) {
                 suffix[j - start] =
-                    j + 1 == stop ? Leaf<Order>(x, j) : Combine<Order, ties>(x, Leaf<Order>(x, j), suffix[j - start + 1]);
+                    j + 1 == stop ? Leaf(x, j) : Combine<Order, ties>(x, Leaf(x, j), suffix[j - start + 1]);
             }
         }
     }
