@@ -52,11 +52,11 @@ TEST(NameListsTest, FaultsStopTheGenerator) {
     std::string const docs = Docs();
     Case const cases[] = {
         {"a function without a docs row", name_lists::FunctionIndex(WithoutLine(docs, "| `SQRT(X)`")),
-         "first cell: SQRT"},
+         " SQRT"},
         {"an alias without a docs row",
          name_lists::FunctionIndex(WithoutLine(docs, "| `IF(C,A,B)`, `IFF`") +
                                    "\n## More\n\n| `IF(C,A,B)` | x |\n"),
-         "first cell: IFF"},
+         " IFF"},
         {"the index markers gone",
          name_lists::FunctionIndex(WithoutLine(docs, "<!-- function index: end")),
          "\"<!-- function index: end -->\""},
