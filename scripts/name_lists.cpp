@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "compiler/common.h"
 
@@ -116,7 +117,7 @@ std::size_t NameCount() {
 }
 
 // GitHub's anchor of a heading: lower case, punctuation dropped, blanks as
-// "-"; a repeated anchor gets "-1", "-2", ...
+// "-" (a repeated anchor then gets "-1", "-2", ...).
 std::string Slug(std::string const& heading) {
     std::string slug;
     for (unsigned char c : heading) {
@@ -220,7 +221,7 @@ File FunctionIndex(std::string const& text) {
             continue;
         }
         std::size_t const hashes = line.find_first_not_of('#');
-        if (hashes > 0 && hashes <= 6 && hashes != std::string::npos && line[hashes] == ' ') {
+        if (hashes >= 1 && hashes <= 6 && line[hashes] == ' ') {
             std::size_t const start = line.find_first_not_of(' ', hashes);
             std::string const heading = start == std::string::npos ? "" : line.substr(start);
             std::string anchor = Slug(heading);
@@ -308,7 +309,7 @@ std::string FirstDifference(std::string const& a, std::string const& b) {
         ++i;
     }
     if (i == x.size() && i == y.size()) {
-        return a == b ? "no difference" : "line endings";
+        return a == b ? "no difference" : "only in the line ends";
     }
     return "line " + std::to_string(i + 1) + ": \"" + (i < x.size() ? x[i] : "(end)") + "\" against \"" +
            (i < y.size() ? y[i] : "(end)") + "\"";
