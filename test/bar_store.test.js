@@ -16,8 +16,7 @@ const { NodeCompiler } = require('..');
 const REFERENCE = path.join(__dirname, '..', 'build-cmake', 'formula_rows');
 const KEYS = ['c', 'o', 'h', 'l', 't', 'v'];
 
-// Every function that reads the bars, one formula each; those not built on
-// this tree are left out.
+// Every function that reads the bars, one formula each.
 const FORMULAS = [
   'CC:C;OO:O;HH:H;LL:L;VV:VOL;CL:CLOSE;OP:OPEN;HI:HIGH;LO:LOW;V2:V;',
   'S:SAR(2,2,20);', 'ST:SARTURN(2,2,20);',
@@ -29,13 +28,6 @@ const FORMULAS = [
   'ZT:ZTPRICE(C,0.1);', 'DT:DTPRICE(C,0.1);',
   'UP:UPNDAY(C,2);', 'DN:DOWNNDAY(C,2);', 'ND:NDAY(C,O,2);',
 ];
-
-const built = (formula) => {
-  const compiler = new NodeCompiler(formula);
-  if (compiler.Compile() !== '') return false;
-  compiler.SetData([{ c: 1, o: 1, h: 1, l: 1, t: 0, v: 1 }]);
-  return !/"err_code" : 10002/.test(compiler.Run());
-};
 
 function random(seed) {
   let state = seed >>> 0;
@@ -127,11 +119,8 @@ function moduleRun(formula, load) {
 const present = fs.existsSync(REFERENCE);
 describe('bars through the binding and through text rows give the same results',
   { skip: present ? false : 'build-cmake/formula_rows is not built (npm test builds it)' }, () => {
-    const formulas = FORMULAS.filter(built);
-
-    test('every formula compiles, and those that read every field are built', () => {
+    test('every formula compiles', () => {
       for (const formula of FORMULAS) assert.strictEqual(new NodeCompiler(formula).Compile(), '', formula);
-      assert.ok(formulas.includes(FORMULAS[0]));
     });
 
     // [label, how the bars reach the binding]
@@ -166,8 +155,8 @@ describe('bars through the binding and through text rows give the same results',
           const next = random(seed * 7919);
           const bars = Array.from({ length: 20 + Math.floor(next() * 300) }, () => makeBar(next));
           const { rows, load } = plan(bars, next);
-          const expected = referenceRun(formulas, rows.map(textRow));
-          formulas.forEach((formula, k) => {
+          const expected = referenceRun(FORMULAS, rows.map(textRow));
+          FORMULAS.forEach((formula, k) => {
             assert.strictEqual(moduleRun(formula, load), expected[k], formula);
           });
         });

@@ -1,7 +1,9 @@
-// The built-in name table's content.
+// The built-in name table's content: the functions come from the rows of
+// compiler/functions.def, the constants and display properties are here.
 #include "compiler/common.h"
 
 #include <initializer_list>
+#include <vector>
 
 Table* Table::Instance() {
     // A function-local static: built once, thread-safe, torn down at exit.
@@ -9,36 +11,28 @@ Table* Table::Instance() {
     return &mInstance;
 }
 
-Table::Table() {
-    // Drawing functions first; they are then merged into mFunctions.
-    mDraws = {
-        {"DRAWBARLINE", {4}},  {"DRAWICON", {3, 4}}, {"DRAWKLINE", {4}},
-        {"DRAWKLINEEX", {5}},  {"DRAWLINE", {4, 5}}, {"DRAWTEXT", {3, 4}},
-        {"DRAWNUMBER", {4}},   {"DRAWSL", {5}},      {"PARTLINE2", {-1}},
-        {"PARTLINE", {2}},     {"POLYLINE", {2}},    {"STICKLINE", {5}},
-        {"VERTLINE", {2}},
-    };
+namespace {
 
-    auto add = [this](int count, std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            mFunctions.emplace(name, std::vector<int>{count});
+enum class Kind { Series, Draw };
+
+}  // namespace
+
+Table::Table() {
+    // Each row's names go to mDraws or mFunctions by kind; the drawing
+    // functions are then merged into mFunctions.
+    auto add = [this](Kind kind, const char* name, const char* alias, std::vector<int> const& counts) {
+        auto& map = kind == Kind::Draw ? mDraws : mFunctions;
+        map.emplace(name, counts);
+        if (*alias != '\0') {
+            map.emplace(alias, counts);
         }
     };
-    add(0, {"C", "CLOSE", "L", "LOW", "H", "HIGH", "O", "OPEN", "V", "VOL", "BARSTATUS",
-            "ISLASTBAR", "PERIOD", "BARPOS", "DATE", "DAY", "HOUR", "MINUTE", "MONTH", "TIME",
-            "WEEKDAY", "YEAR"});
-    add(1, {"ALIGNRIGHT", "BARSCOUNT", "BARSLAST", "BARSNEXT", "BARSSINCE", "CONST",
-            "CURRBARSCOUNT", "LOWRANGE", "TOPRANGE", "TOTALBARSCOUNT", "ABS", "ASIN", "ACOS",
-            "ATAN", "CEILING", "COS", "EXP", "FLOOR", "FRACPART", "INTPART", "LN", "LOG", "RAND",
-            "REVERSE", "ROUND", "SGN", "SIGN", "SIN", "SQRT", "TAN", "LAST", "NOT"});
-    add(2, {"ALTFILTER", "BACKSET", "BARSSINCEN", "COUNT", "COUNT2", "DMA", "DTPRICE", "EMA",
-            "EMA2", "FILTER", "HHV", "HHVBARS", "HOD", "LLV", "LLVBARS", "LOD", "MA", "MEMA",
-            "MULAR", "REF", "REFX", "SUM", "SUMBARS", "WMA", "ZTPRICE", "MAX", "MIN", "MOD",
-            "POW", "ROUND2", "AVEDEV", "DEVSQ", "FORCAST", "SLOPE", "STD", "STDP", "VAR", "VARP",
-            "ALL", "ANY", "CROSS", "DOWNNDAY", "EVERY", "EXIST", "UPNDAY", "VALUEWHEN"});
-    add(3, {"SMA", "COVAR", "RELATE", "BETWEEN", "IF", "IFF", "IFN", "LONGCROSS", "NDAY", "RANGE",
-            "COLORRGB", "SAR", "SARTURN"});
-    add(4, {"FINDHIGH", "FINDHIGHBARS", "FINDLOW", "FINDLOWBARS"});
+// A row's "(3, 4)" without its brackets.
+#define FORMULA_COUNTS(...) __VA_ARGS__
+#define FORMULA_FUNCTION(name, alias, counts, kind, cls) \
+    add(Kind::kind, name, alias, {FORMULA_COUNTS counts});
+#include "compiler/functions.def"
+#undef FORMULA_COUNTS
 
     for (auto const& entry : mDraws) {
         mFunctions.emplace(entry.first, entry.second);  // never overwrites

@@ -25,8 +25,8 @@ public:
     // at least 3. The one rule of the check and the evaluator.
     bool AllowsParamsCount(std::string const& name, std::size_t count) const;
 
-    // Every name of a kind, in byte order: the one list the factory, the
-    // fuzz targets, the fuzz dictionary and the README are held to.
+    // Every name of a kind, in byte order: what the function fuzz target
+    // picks from and the fuzz dictionary is written from.
     std::vector<std::string> FunctionNames() const;  // drawing functions included
     std::vector<std::string> StaticNames() const;
     std::vector<std::string> PropertyNames() const;

@@ -11,11 +11,11 @@
 class StrategyFactory {
 public:
     // A new object for `name` (exact, case-sensitive), or null when no
-    // function has that name or its class is not part of this build.
+    // function has that name.
     static Strategy* StrategyByName(std::string const& name);
 
-    // The names of every entry in the factory's order, built or not; `alias`
-    // is empty for an entry of one name. What the name lists are checked by.
+    // The names of every entry in the factory's order; `alias` is empty for
+    // an entry of one name.
     struct EntryNames {
         std::string name;
         std::string alias;
