@@ -197,6 +197,7 @@ function tableCells(line) {
 }
 
 // Everything the test runs in one markdown text: examples and ```js blocks.
+// A fault in how an example is written fails the reading, with its line.
 function readDoc(file, text) {
   const lines = text.split('\n');
   const examples = [];
@@ -206,47 +207,40 @@ function readDoc(file, text) {
   for (let i = 0; i < lines.length; i++) {
     const line = lines[i];
     const where = `${file}:${i + 1}`;
-    const fence = /^```(\S*)(?: (\w+))?$/.exec(line);
-    if (fence) {
-      const start = i;
-      while (++i < lines.length && lines[i] !== '```');
-      if (fence[1] === 'js') blocks.push({ where, code: lines.slice(start + 1, i).join('\n'), todo: fence[2] === 'todo' });
-      continue;
-    }
-    if (line.startsWith('## ')) bars = docBars || [];
-    if (/^\| bar \|/.test(line)) {
-      const keys = tableCells(line).slice(1);
-      const rows = [];
-      for (i += 2; i < lines.length && lines[i].startsWith('|'); i++) rows.push(tableCells(lines[i]).slice(1));
-      i--;
-      bars = barsFromColumns(keys.map((key, k) => ({ key, values: rows.map((row) => row[k]) })));
-      if (!docBars) docBars = bars;
-      continue;
-    }
-    const barsLine = /^Bars: (.+?)\.?$/.exec(line);
-    if (barsLine) {
-      try {
+    try {
+      const fence = /^```(\S*)(?: (\w+))?$/.exec(line);
+      if (fence) {
+        const start = i;
+        while (++i < lines.length && lines[i] !== '```');
+        const code = lines.slice(start + 1, i).join('\n');
+        if (fence[1] === 'js') blocks.push({ where, code, todo: fence[2] === 'todo' });
+        continue;
+      }
+      if (line.startsWith('## ')) bars = docBars || [];
+      if (/^\| bar \|/.test(line)) {
+        const keys = tableCells(line).slice(1);
+        const rows = [];
+        for (i += 2; i < lines.length && lines[i].startsWith('|'); i++) rows.push(tableCells(lines[i]).slice(1));
+        i--;
+        bars = barsFromColumns(keys.map((key, k) => ({ key, values: rows.map((row) => row[k]) })));
+        if (!docBars) docBars = bars;
+        continue;
+      }
+      const barsLine = /^Bars: (.+?)\.?$/.exec(line);
+      if (barsLine) {
         bars = parseBars(barsLine[1], bars);
-      } catch (e) {
-        throw new Error(`${where}: ${e.message}`);
+        continue;
       }
-      continue;
+      const item = /^\s*- (.*)$/.exec(line);
+      const table = line.startsWith('|');
+      const units = table ? tableCells(line) : [item ? item[1] : line];
+      const found = units.flatMap((unit) => examplesIn(unit, table || item));
+      const arrows = (line.match(/→/g) || []).length;
+      if (arrows !== found.length) throw new Error(`${arrows} arrows but ${found.length} examples read`);
+      for (const text of found) examples.push({ where, text, ...parseExample(text, bars) });
+    } catch (e) {
+      throw new Error(`${where}: ${e.message}`);
     }
-    const item = /^\s*- (.*)$/.exec(line);
-    const units = line.startsWith('|') ? tableCells(line) : [item ? item[1] : line];
-    let arrows = 0;
-    for (const unit of units) {
-      for (const text of examplesIn(unit, line.startsWith('|') || item)) {
-        arrows++;
-        try {
-          examples.push({ where, text, ...parseExample(text, bars) });
-        } catch (e) {
-          throw new Error(`${where}: ${e.message}`);
-        }
-      }
-    }
-    const written = (line.match(/→/g) || []).length;
-    if (written !== arrows) throw new Error(`${where}: ${written} arrows but ${arrows} examples read`);
   }
   return { examples, blocks };
 }
