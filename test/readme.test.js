@@ -15,6 +15,9 @@ const path = require('path');
 const { spawnSync } = require('child_process');
 const { NodeCompiler } = require('..');
 
+// The README's dates are those of UTC; the engine follows a change of TZ.
+process.env.TZ = 'UTC';
+
 const ROOT = path.join(__dirname, '..');
 const README = fs.readFileSync(path.join(ROOT, 'README.md'), 'utf8');
 
