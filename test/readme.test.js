@@ -195,7 +195,7 @@ describe('the bar time', () => {
   }
 
   test("bars whose t is '', [], NaN or beyond 64 bits are passed over, and the series shift", () => {
-    shown("`DATE` gives 700101, 700101 (bars 0 and 2) and `DATE + C` gives 700102, 700103");
+    shown("`DATE` gives (in UTC) 700101, 700101 (bars 0 and 2) and `DATE + C` gives 700102, 700103");
     for (const t of ['', [], NaN, 1e19]) {
       const out = outputs(compiled('D: DATE; X: DATE + C; B: BARPOS;', [{ c: 1, t: 0 }, { c: 2, t }, { c: 3, t: 0 }]));
       assert.deepStrictEqual(out, { D: [700101, 700101], X: [700102, 700103], B: [0, 1, 2] }, String(t));
