@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // `npm run bench`: the C++ benchmarks (Google Benchmark, Release build in
-// build-cmake/), then the JavaScript benchmarks of the module alone and
-// side by side with the indicator libraries. Extra arguments go to the
+// build-cmake/), then the JavaScript benchmarks of the module alone, side
+// by side with the indicator libraries, and the cost of a Run per streamed
+// bar and per window length. Extra arguments go to the
 // C++ benchmark (e.g. `npm run bench -- --benchmark_filter=Ma`).
 'use strict';
 
@@ -23,3 +24,4 @@ if (fs.existsSync(cppBench)) {
 }
 step(process.execPath, [path.join('bench', 'node_bench.js')]);
 step(process.execPath, ['--expose-gc', path.join('bench', 'compare.js')]);
+step(process.execPath, [path.join('bench', 'run_cost.js')]);
