@@ -32,8 +32,8 @@ inline Series WalkBackSet(Series const& x, Series const* spans, double number) {
         if (!(span > 0.0)) {
             continue;
         }
-        for (double k = 0.0; k < span && k <= static_cast<double>(i); k += 1.0) {
-            out[i - static_cast<std::size_t>(k)] = 1.0;
+        for (std::size_t k = 0; static_cast<double>(k) < span && k <= i; ++k) {
+            out[i - k] = 1.0;
         }
     }
     return out;

@@ -91,9 +91,7 @@ inline Series WalkSeriesBars(Series const& x, Series const& n, bool high) {
 inline double Rank(Series const& x, std::size_t i, std::int64_t begin, bool high) {
     double rank = 1.0;
     for (std::int64_t j = begin; j < static_cast<std::int64_t>(i); ++j) {
-        if (Better(high, x[static_cast<std::size_t>(j)], x[i])) {
-            rank += 1.0;
-        }
+        rank += Better(high, x[static_cast<std::size_t>(j)], x[i]) ? 1.0 : 0.0;
     }
     return rank;
 }

@@ -53,7 +53,7 @@ inline Series WalkCount(Series const& x, Series const& n) {
         }
         double count = 0.0;
         for (std::size_t j = start; j <= i; ++j) {
-            if (x[j] > 0.0) count += 1.0;
+            count += x[j] > 0.0 ? 1.0 : 0.0;
         }
         out.push_back(count);
     }
