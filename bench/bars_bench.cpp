@@ -3,7 +3,8 @@
 // each bar once, so the cost stays linear in the bars however long and
 // however many the spans are. MA(C,5) over the same bars is the baseline of
 // the same run (one constant step per bar); the plain walk that writes every
-// span in full is measured beside them up to 100,000 bars.
+// span in full, the one the differential test holds BACKSET to
+// (tests/support/walks/bars.h), is measured beside them up to 100,000 bars.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "bench_series.h"
 #include "strategy/reference/backset_strategy.h"
 #include "strategy/reference/ma_strategy.h"
+#include "support/walks/bars.h"
 
 namespace {
 
@@ -43,22 +45,9 @@ void BackSetSeries(benchmark::State& state) {
     Measure(state, [&] { return BackSet(x, n); });
 }
 
-// The plain walk: every true bar writes its whole span.
-std::vector<double> WalkBackSet(std::vector<double> const& x, double span) {
-    std::vector<double> out(x.size(), 0.0);
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        if (x[i] > 0.0) {
-            for (std::size_t k = 0; static_cast<double>(k) < span && k <= i; ++k) {
-                out[i - k] = 1.0;
-            }
-        }
-    }
-    return out;
-}
-
 void BackSetWalk(benchmark::State& state) {
     std::vector<double> const x = EveryThirdTrue(state.range(0));
-    Measure(state, [&] { return WalkBackSet(x, kSpan); });
+    Measure(state, [&] { return walks::WalkBackSet(x, nullptr, kSpan); });
 }
 
 }  // namespace

@@ -2,19 +2,16 @@
 // as long as the data (second argument 0): HHV, LLV, HHVBARS and LLVBARS with
 // a count, HHV and HHVBARS with a series (LLV and LLVBARS share their code),
 // HOD in both forms, FINDHIGH with windows of 20 and 250, TOPRANGE and
-// LOWRANGE. The plain walks of the windows are
-// measured beside them as the baseline; with the window as long as the data
-// they grow with the square of the bars, so they stop at 30,000 bars.
+// LOWRANGE. The plain walks that the differential tests hold these to
+// (tests/support/walks/extremes.h) are measured beside them as the baseline;
+// with the window as long as the data they grow with the square of the bars,
+// so they stop at 30,000 bars.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "bench_series.h"
-#include "strategy/reference/extreme_order.h"
-#include "strategy/reference/find_extreme.h"
 #include "strategy/reference/findhigh_strategy.h"
 #include "strategy/reference/hhv_strategy.h"
 #include "strategy/reference/hhvbars_strategy.h"
@@ -23,7 +20,7 @@
 #include "strategy/reference/llvbars_strategy.h"
 #include "strategy/reference/lowrange_strategy.h"
 #include "strategy/reference/toprange_strategy.h"
-#include "strategy/util/strategy_rules.h"
+#include "support/walks/extremes.h"
 
 namespace {
 
@@ -45,91 +42,6 @@ std::int64_t Window(benchmark::State const& state) { return state.range(1) == 0 
 
 std::vector<double> Windows(benchmark::State const& state) {
     return bench_series::Constant(state.range(0), static_cast<double>(Window(state)));
-}
-
-// ---- The plain walks --------------------------------------------------------
-
-// HHV with a series N: each bar scans its window afresh.
-std::vector<double> WalkHhv(std::vector<double> const& x, std::vector<double> const& n) {
-    std::vector<double> out;
-    out.reserve(x.size());
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        std::size_t const k = static_cast<std::size_t>(n[i]);
-        std::size_t const stop = k > i ? 0 : i - k + 1;
-        double result = -1.7976931348623157e308;
-        for (std::size_t j = i + 1; j-- > stop;) {
-            result = x[j] > result ? x[j] : result;
-        }
-        out.push_back(result);
-    }
-    return out;
-}
-
-// HHVBARS with a series N: a fresh queue over each window.
-std::vector<double> WalkHhvBars(std::vector<double> const& x, std::vector<double> const& n) {
-    std::vector<double> out;
-    out.reserve(x.size());
-    std::deque<std::size_t> queue;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        std::int64_t const begin =
-            std::max<std::int64_t>(0, StrategyRules::ToInt(static_cast<double>(i) - n[i] + 1.0));
-        queue.clear();
-        for (std::size_t j = static_cast<std::size_t>(begin); j <= i; ++j) {
-            while (!queue.empty() && x[j] > x[queue.back()]) {
-                queue.pop_back();
-            }
-            queue.push_back(j);
-        }
-        out.push_back(static_cast<double>(i - queue.front()));
-    }
-    return out;
-}
-
-// HOD with a count: each bar counts the higher bars of its window.
-std::vector<double> WalkHod(std::vector<double> const& x, std::uint64_t n) {
-    std::vector<double> out;
-    out.reserve(x.size());
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        std::size_t const begin = i + 1 >= n ? i + 1 - n : 0;
-        double rank = 1.0;
-        for (std::size_t j = begin; j < i; ++j) {
-            rank += x[j] > x[i] ? 1.0 : 0.0;
-        }
-        out.push_back(rank);
-    }
-    return out;
-}
-
-// FINDHIGH(X,0,M,2): the selection heap run over each window afresh.
-std::vector<double> WalkFindHigh(std::vector<double> const& x, std::size_t m) {
-    std::vector<double> out;
-    out.reserve(x.size());
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        if (i < 1) {
-            out.push_back(StrategyRules::kNoValue);
-            continue;
-        }
-        find_extreme::Selection<Higher> selection(2.0);
-        for (std::size_t j = i + 1 >= m ? i + 1 - m : 0; j <= i; ++j) {
-            selection.Offer(Element(static_cast<int>(j), x[j]));
-        }
-        out.push_back(selection.Root().value);
-    }
-    return out;
-}
-
-// TOPRANGE: each bar walks back to the first higher bar.
-std::vector<double> WalkTopRange(std::vector<double> const& x) {
-    std::vector<double> out;
-    out.reserve(x.size());
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        std::size_t j = i;
-        while (j > 0 && !(x[j - 1] > x[i])) {
-            --j;
-        }
-        out.push_back(j == 0 ? static_cast<double>(i) : static_cast<double>(i - j));
-    }
-    return out;
 }
 
 // ---- Benchmarks --------------------------------------------------------------
@@ -159,7 +71,7 @@ void HhvSeries(benchmark::State& state) {
 void HhvSeriesWalk(benchmark::State& state) {
     std::vector<double> const x = Price(state.range(0));
     std::vector<double> const n = Windows(state);
-    Measure(state, [&] { return WalkHhv(x, n); });
+    Measure(state, [&] { return walks::WalkSeriesValue(x, n, true); });
 }
 void HhvBarsSeries(benchmark::State& state) {
     DataExt const x(Price(state.range(0)));
@@ -169,7 +81,7 @@ void HhvBarsSeries(benchmark::State& state) {
 void HhvBarsSeriesWalk(benchmark::State& state) {
     std::vector<double> const x = Price(state.range(0));
     std::vector<double> const n = Windows(state);
-    Measure(state, [&] { return WalkHhvBars(x, n); });
+    Measure(state, [&] { return walks::WalkSeriesBars(x, n, true); });
 }
 void HodCount(benchmark::State& state) {
     DataExt const x(Price(state.range(0)));
@@ -182,7 +94,7 @@ void HodSeries(benchmark::State& state) {
 }
 void HodCountWalk(benchmark::State& state) {
     std::vector<double> const x = Price(state.range(0));
-    Measure(state, [&] { return WalkHod(x, static_cast<std::uint64_t>(Window(state))); });
+    Measure(state, [&] { return walks::WalkRankCount(x, static_cast<std::uint64_t>(Window(state)), true); });
 }
 void TopRangeRising(benchmark::State& state) {
     DataExt const x(Rising(state.range(0)));
@@ -197,7 +109,7 @@ void FindHighCount(benchmark::State& state) {
 }
 void FindHighCountWalk(benchmark::State& state) {
     std::vector<double> const x = Price(state.range(0));
-    Measure(state, [&] { return WalkFindHigh(x, static_cast<std::size_t>(state.range(1))); });
+    Measure(state, [&] { return walks::WalkFind(x, 0, static_cast<std::uint64_t>(state.range(1)), 2, true, false); });
 }
 // LOWRANGE's worst case: a falling series.
 void LowRangeFalling(benchmark::State& state) {
@@ -210,7 +122,7 @@ void LowRangeFalling(benchmark::State& state) {
 }
 void TopRangeRisingWalk(benchmark::State& state) {
     std::vector<double> const x = Rising(state.range(0));
-    Measure(state, [&] { return WalkTopRange(x); });
+    Measure(state, [&] { return walks::WalkRuns(x, true); });
 }
 
 // {bars, window}: window 0 is the whole data.

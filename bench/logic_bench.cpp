@@ -1,10 +1,10 @@
 // EVERY, EXIST and LONGCROSS with a window of 10,000 bars, from 1,000 to
 // 1,000,000 bars: the series-length forms answer each bar in constant time,
-// like the count forms. The plain window walk is measured beside them as the
+// like the count forms. The plain window walk that the differential test
+// holds EVERY to (tests/support/walks/logic.h) is measured beside them as the
 // baseline (up to 100,000 bars: past that one pass takes many seconds).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -12,7 +12,7 @@
 #include "strategy/logic/every_strategy.h"
 #include "strategy/logic/exist_strategy.h"
 #include "strategy/logic/longcross_strategy.h"
-#include "strategy/util/strategy_rules.h"
+#include "support/walks/logic.h"
 
 namespace {
 
@@ -76,26 +76,10 @@ void LongCrossCount(benchmark::State& state) {
     Measure(state, [&] { return LongCross(a, b, static_cast<std::uint64_t>(kWindow)); });
 }
 
-// The baseline: EVERY with a series N walked bar by bar over each window.
-std::vector<double> WalkEvery(std::vector<double> const& x, std::vector<double> const& n) {
-    std::vector<double> out;
-    out.reserve(x.size());
-    for (std::size_t i = 0; i < x.size() && i < n.size(); ++i) {
-        std::int64_t const begin =
-            std::max<std::int64_t>(0, StrategyRules::ToInt(static_cast<double>(i) - n[i] + 1.0));
-        double run = 0.0;
-        for (std::int64_t j = begin; j <= static_cast<std::int64_t>(i); ++j) {
-            run = x[static_cast<std::size_t>(j)] > 0.0 ? run + 1.0 : 0.0;
-        }
-        out.push_back(run == n[i] ? 1.0 : 0.0);
-    }
-    return out;
-}
-
 void EverySeriesWalk(benchmark::State& state) {
     std::vector<double> const x = Condition(state.range(0));
     std::vector<double> const n = Windows(state.range(0));
-    Measure(state, [&] { return WalkEvery(x, n); });
+    Measure(state, [&] { return walks::WalkWindows(x, n, true); });
 }
 
 }  // namespace

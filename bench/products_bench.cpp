@@ -1,12 +1,12 @@
 // SUMBARS over 100,000 bars: a threshold that is never reached makes the
 // plain walk go back to bar 0 from every bar (bars^2 / 2 additions); the
-// library answers such bars from prefix sums. Each figure is also given as
-// "x_upnday": its time over that of UPNDAY (one pass over the same bars),
-// measured in the same run.
+// library answers such bars from prefix sums. The walk is the one the
+// differential test holds SUMBARS to (tests/support/walks/products.h). Each
+// figure is also given as "x_upnday": its time over that of UPNDAY (one pass
+// over the same bars), measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "bench_series.h"
 #include "strategy/logic/upnday_strategy.h"
 #include "strategy/reference/sumbars_strategy.h"
+#include "support/walks/products.h"
 
 namespace {
 
@@ -25,30 +26,6 @@ std::vector<double> Values(std::int64_t bars) {
     std::uint64_t state = bench_series::kSeed;
     for (std::int64_t i = 0; i < bars; ++i) {
         out.push_back(static_cast<double>(bench_series::Next(state) % 1000) / 1000.0);  // 0 to 0.999
-    }
-    return out;
-}
-
-// The plain walk, newest bar first, as SUMBARS is defined.
-std::vector<double> WalkSumBars(std::vector<double> const& x, std::vector<double> const& a) {
-    std::vector<double> out;
-    out.reserve(x.size());
-    for (std::size_t i = 0; i < x.size() && i < a.size(); ++i) {
-        double sum = 0.0;
-        std::size_t j = i + 1;
-        bool reached = false;
-        while (j > 0 && !reached) {
-            --j;
-            if (x[j] != -100000.0) {
-                sum += x[j];
-                reached = sum >= a[i];
-            }
-        }
-        if (reached) {
-            out.push_back(static_cast<double>(i - j + 1));
-        } else if (!std::isnan(sum) && !std::isnan(a[i])) {
-            out.push_back(static_cast<double>(i));
-        }
     }
     return out;
 }
@@ -98,7 +75,7 @@ void SumBarsNeverReached(benchmark::State& state) {
 void SumBarsNeverReachedWalk(benchmark::State& state) {
     std::vector<double> const x = Values(state.range(0));
     std::vector<double> const a = bench_series::Constant(state.range(0), 1e12);
-    Timed(state, [&] { benchmark::DoNotOptimize(WalkSumBars(x, a)); });
+    Timed(state, [&] { benchmark::DoNotOptimize(walks::WalkSumBars(x, a)); });
 }
 
 // A threshold of 5 is reached about ten bars back.

@@ -1,7 +1,8 @@
 // SUM and COUNT with a series N whose window holds every bar so far (N = i + 1,
 // what SUM(C,BARSCOUNT(C)) gives), from 1,000 to 1,000,000 bars. The series
 // forms continue a window's total where that gives the same bits as summing
-// it afresh, so they cost one step per bar; the literal walk of every window
+// it afresh, so they cost one step per bar; the literal walk of every window,
+// the one the differential test holds them to (tests/support/walks/sums.h),
 // is measured beside them as the baseline (up to 100,000 bars: it grows with
 // the square of the bars, and 1,000,000 would take minutes per pass).
 #include <benchmark/benchmark.h>
@@ -12,7 +13,7 @@
 #include "bench_series.h"
 #include "strategy/reference/count_strategy.h"
 #include "strategy/reference/sum_strategy.h"
-#include "strategy/util/strategy_rules.h"
+#include "support/walks/sums.h"
 
 namespace {
 
@@ -34,33 +35,6 @@ std::vector<double> Condition(std::int64_t bars) {
     return out;
 }
 
-// The baselines: every window walked afresh.
-std::vector<double> WalkSum(std::vector<double> const& x, std::vector<double> const& n) {
-    std::vector<double> out;
-    out.reserve(x.size());
-    std::size_t const first = StrategyRules::AppendLeadingNoValue(x, x.size(), out);
-    for (std::size_t i = first; i < x.size() && i < n.size(); ++i) {
-        out.push_back(StrategyRules::WindowSum(x, StrategyRules::SeriesWindow(i, first, n[i])));
-    }
-    return out;
-}
-
-std::vector<double> WalkCount(std::vector<double> const& x, std::vector<double> const& n) {
-    std::vector<double> out;
-    out.reserve(x.size());
-    std::size_t const first = StrategyRules::AppendLeadingNoValue(x, x.size(), out);
-    for (std::size_t i = first; i < x.size() && i < n.size(); ++i) {
-        std::uint64_t const bars = n[i] > 0.0 ? StrategyRules::ToCount(n[i]) : 0;
-        std::size_t const begin = bars == 0 || bars > i ? first : i + 1 - static_cast<std::size_t>(bars);
-        double count = 0.0;
-        for (std::size_t j = begin; j <= i; ++j) {
-            count += StrategyRules::IsTrue(x[j]) ? 1.0 : 0.0;
-        }
-        out.push_back(count);
-    }
-    return out;
-}
-
 void SumSeries(benchmark::State& state) {
     DataExt const x(Price(state.range(0)));
     DataExt const n(BarsSoFar(state.range(0)));
@@ -70,7 +44,7 @@ void SumSeries(benchmark::State& state) {
 void SumSeriesWalk(benchmark::State& state) {
     std::vector<double> const x = Price(state.range(0));
     std::vector<double> const n = BarsSoFar(state.range(0));
-    Measure(state, [&] { return WalkSum(x, n); });
+    Measure(state, [&] { return walks::WalkSum(x, n); });
 }
 
 void CountSeries(benchmark::State& state) {
@@ -82,7 +56,7 @@ void CountSeries(benchmark::State& state) {
 void CountSeriesWalk(benchmark::State& state) {
     std::vector<double> const x = Condition(state.range(0));
     std::vector<double> const n = BarsSoFar(state.range(0));
-    Measure(state, [&] { return WalkCount(x, n); });
+    Measure(state, [&] { return walks::WalkCount(x, n); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "support/param_names.h"
 #include "util/base64.h"
 
 namespace {
@@ -26,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Base64Case{"foo", "Zm9v"}, Base64Case{"foob", "Zm9vYg=="},
                     Base64Case{"fooba", "Zm9vYmE="}, Base64Case{"foobar", "Zm9vYmFy"},
                     Base64Case{std::string("\0\xff\xfe", 3), "AP/+"},
-                    Base64Case{"\xfb\xef\xbe", "++++"}, Base64Case{"\xff\xff\xff", "////"}));
+                    Base64Case{"\xfb\xef\xbe", "++++"}, Base64Case{"\xff\xff\xff", "////"}),
+    param_names::ByText<&Base64Case::text>());
 
 TEST(Base64Test, AllBytesRoundTrip) {
     std::string bytes;

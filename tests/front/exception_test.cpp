@@ -5,6 +5,7 @@
 #include <string>
 
 #include "compiler/exception.h"
+#include "support/param_names.h"
 #include "util/error_type.h"
 
 namespace {
@@ -82,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         JsonCase{2, 1, ERR_ILLEGAL_STATEMENT, "a\"b\\c\nd\re\tf\bg\fh\x01i\x1fj\x7f\xE6\x94\xB6",
                  "{ \"line\" : 2, \"column\" : 1, \"err_code\" : 10007, \"err_exp\" : \"Illegal "
                  "statement. \", \"desc\" : \"a\\\"b\\\\c\\nd\\re\\tf\\bg\\fh\\u0001i\\u001fj\x7f"
-                 "\xE6\x94\xB6\" }"}));
+                 "\xE6\x94\xB6\" }"}),
+    [](testing::TestParamInfo<JsonCase> const& info) {
+        return param_names::FromText(info.index, std::to_string(info.param.type.code) + " " + info.param.desc);
+    });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "compiler/token_reader.h"
 #include "front_helpers.h"
 #include "support/error_json.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -116,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"X:'ab\ncd';Y:1;\nZ",
                   "Identifier 'X' 1,0 | Colon ':' 1,1 | StringLiteral 'ab\ncd' 2,2 | "
                   "Semicolon ';' 2,9 | Identifier 'Y' 2,10 | Colon ':' 2,11 | Digit '1' 2,12 | "
-                  "Semicolon ';' 2,13 | Identifier 'Z' 3,0"}));
+                  "Semicolon ';' 2,13 | Identifier 'Z' 3,0"}),
+    param_names::ByText<&TokenCase::text>());
 
 struct ErrorCase {
     std::string text;
@@ -146,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"X:\\", ErrorJson(1, 2, 10005, "\\\\")},
         ErrorCase{"X:\x01", ErrorJson(1, 2, 10005, "\\u0001")},
         ErrorCase{"X:\x0c", ErrorJson(1, 2, 10005, "\\f")},
-        ErrorCase{std::string("X:\0", 3), ErrorJson(1, 2, 10005, "\\u0000")}));
+        ErrorCase{std::string("X:\0", 3), ErrorJson(1, 2, 10005, "\\u0000")}),
+    param_names::ByText<&ErrorCase::text>());
 
 // Every byte that starts no token raises 10005 with that byte as description;
 // every other byte does not (the quote opens a literal, tested above).

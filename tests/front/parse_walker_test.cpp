@@ -9,6 +9,7 @@
 #include "compiler/parse_walker.h"
 #include "front_helpers.h"
 #include "support/error_json.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The passes run one after the other over the whole formula.
         CheckCase{"X: Y; Z;", ErrorJson(0, 0, 10007, "Property")},
         CheckCase{"X: Y; Z: MA(C);", ErrorJson(1, 3, 10001, "Y")},
-        CheckCase{"Z: MA(C); X: Y;", ErrorJson(1, 13, 10001, "Y")}));
+        CheckCase{"Z: MA(C); X: Y;", ErrorJson(1, 13, 10001, "Y")}),
+    param_names::ByText<&CheckCase::text>());
 
 std::shared_ptr<AstNode> Node(AstNode::Type type, std::string const& text,
                               std::uint64_t line = 0, std::uint64_t column = 0) {

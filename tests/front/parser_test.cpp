@@ -8,6 +8,7 @@
 #include "compiler/ast_node.h"
 #include "front_helpers.h"
 #include "support/error_json.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -225,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "\t\t\t\t\tString : UP\n"
                  "\t\t\t\t\tDigit : 1\n"
                  "\t\t\t\tStatic : NULL\n"
-                 "\t\tProperty : Property\n"}));
+                 "\t\tProperty : Property\n"}),
+    param_names::ByText<&TreeCase::text>());
 
 // Positions: each node made from a token carries that token's position;
 // Root, Statement and Property nodes stand at line 0, column 0.
@@ -311,7 +313,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"X : MA(C, 5", ErrorJson(1, 10, 10003, "5")},
         ErrorCase{"X : * (;", ErrorJson(1, 7, 10003, ";")},
         // The escaped description of a text literal.
-        ErrorCase{"X : 1 'say \"hi\"';", ErrorJson(1, 6, 10007, "say \\\"hi\\\"")}));
+        ErrorCase{"X : 1 'say \"hi\"';", ErrorJson(1, 6, 10007, "say \\\"hi\\\"")}),
+    param_names::ByText<&ErrorCase::text>());
 
 
 // The grammar functions can be called on their own.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compiler/common.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -109,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{"STICKLINE", {5}}, CountCase{"C", {0}}, CountCase{"MA", {2}},
                     CountCase{"IF", {3}}, CountCase{"COLORRGB", {3}}, CountCase{"NULL", {}},
                     CountCase{"COLORRED", {}}, CountCase{"", {}}, CountCase{"ma", {}},
-                    CountCase{"X", {}}));
+                    CountCase{"X", {}}),
+    param_names::ByText<&CountCase::name>());
 
 TEST(TableTest, KindsAndCase) {
     Table* table = Table::Instance();

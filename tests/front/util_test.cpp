@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/param_names.h"
 #include "util/util.h"
 
 namespace {
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"-1e400", -HUGE_VAL}, ReadCase{"1e-400", 0.0},
                     ReadCase{"-1e-400", -0.0}, ReadCase{"inf", HUGE_VAL},
                     ReadCase{"-Infinity", -HUGE_VAL}, ReadCase{"nan", NAN},
-                    ReadCase{"1617235200000", 1617235200000.0}, ReadCase{"-0", -0.0}));
+                    ReadCase{"1617235200000", 1617235200000.0}, ReadCase{"-0", -0.0}),
+    param_names::ByText<&ReadCase::text>());
 
 // Texts of every kind atof reads, compared with the C library itself.
 std::vector<std::string> AtofTexts() {
@@ -102,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{-100000.0, 2, "-100000.00"}, WriteCase{0.125, 2, "0.12"},
                     WriteCase{0.375, 2, "0.38"}, WriteCase{-0.004, 2, "-0.00"},
                     WriteCase{1234567.891, 1, "1234567.9"}, WriteCase{1e20, 0, "100000000000000000000"},
-                    WriteCase{2.5, -3, "2"}, WriteCase{0.1, 20, "0.10000000000000000555"}));
+                    WriteCase{2.5, -3, "2"}, WriteCase{0.1, 20, "0.10000000000000000555"}),
+    param_names::ByText<&WriteCase::text>());
 
 TEST(UtilTest, DoubleToStringBoundsTheNumberOfDecimals) {
     const std::string text = Util::DoubleToString(1.0, 2147483647);

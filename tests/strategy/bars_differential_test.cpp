@@ -1,14 +1,13 @@
 // BACKSET writes each bar once, and BARSSINCEN with a series N finds the
 // earliest true bar of a window by one look-up. Here both are compared with
-// the plain walks they replace (kept below, bar by bar as the functions are
-// defined) on random inputs full of markers, NaN, zeros, negative,
-// fractional and huge lengths, and spans of every size.
+// the plain walks they replace (support/walks/bars.h, bar by bar as the
+// functions are defined) on random inputs full of markers, NaN, zeros,
+// negative, fractional and huge lengths, and spans of every size.
 #include "strategy/reference/backset_strategy.h"
 #include "strategy/reference/barssincen_strategy.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -16,68 +15,18 @@
 
 #include "support/random_inputs.h"
 #include "support/series_check.h"
+#include "support/walks/bars.h"
 
 namespace {
 
 using random_inputs::ForEachSeed;
-using series_check::FirstValid;
 using series_check::kInf;
 using series_check::kNan;
 using series_check::M;
 using series_check::SameSeries;
 using series_check::Text;
-using series_check::WindowStart;
-
-// ---- The walks as defined -------------------------------------------------
-
-// BACKSET: each true bar i from the first valid bar on writes 1 at i - k for
-// every k below its span while i - k is not below bar 0. A span past the end
-// of a series N marks nothing.
-std::vector<double> WalkBackSet(std::vector<double> const& x, std::vector<double> const* spans,
-                                double number) {
-    std::vector<double> out(x.size(), 0.0);
-    bool valid = false;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        if (!valid && x[i] == M) {
-            out[i] = M;
-            continue;
-        }
-        valid = true;
-        if (!(x[i] > 0.0)) {
-            continue;
-        }
-        double const span = spans == nullptr ? number : (i < spans->size() ? (*spans)[i] : 0.0);
-        if (!(span > 0.0)) {
-            continue;
-        }
-        for (double k = 0.0; k < span && k <= static_cast<double>(i); k += 1.0) {
-            out[i - static_cast<std::size_t>(k)] = 1.0;
-        }
-    }
-    return out;
-}
-
-// BARSSINCEN with a series N: the window of bar i runs from
-// max(first, int(i - N[i] + 1)) to i and is scanned for its first true bar;
-// none gives i. The result stops at the shorter of X and N.
-std::vector<double> WalkBarsSinceN(std::vector<double> const& x, std::vector<double> const& n) {
-    std::size_t const length = std::min(x.size(), n.size());
-    std::int64_t const first = static_cast<std::int64_t>(FirstValid(x, length));
-    std::vector<double> out(static_cast<std::size_t>(first), M);
-    for (std::size_t i = static_cast<std::size_t>(first); i < length; ++i) {
-        std::int64_t const begin =
-            std::max<std::int64_t>(first, WindowStart(static_cast<double>(i) - n[i] + 1.0));
-        double result = static_cast<double>(i);
-        for (std::int64_t j = begin; j <= static_cast<std::int64_t>(i); ++j) {
-            if (x[static_cast<std::size_t>(j)] > 0.0) {
-                result = static_cast<double>(static_cast<std::int64_t>(i) - j);
-                break;
-            }
-        }
-        out.push_back(result);
-    }
-    return out;
-}
+using walks::WalkBackSet;
+using walks::WalkBarsSinceN;
 
 // ---- Random inputs ----------------------------------------------------------
 

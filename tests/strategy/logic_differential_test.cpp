@@ -1,14 +1,13 @@
 // The series-length forms of EVERY, EXIST and LONGCROSS answer each bar in
 // constant time. Here each is compared with the plain walk over its window
-// (kept below, bar by bar as the functions are defined) on random inputs full
-// of markers, NaN, zeros, negative, fractional and huge lengths.
+// (support/walks/logic.h, bar by bar as the functions are defined) on random
+// inputs full of markers, NaN, zeros, negative, fractional and huge lengths.
 #include "strategy/logic/every_strategy.h"
 #include "strategy/logic/exist_strategy.h"
 #include "strategy/logic/longcross_strategy.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -16,66 +15,17 @@
 
 #include "support/random_inputs.h"
 #include "support/series_check.h"
+#include "support/walks/logic.h"
 
 namespace {
 
 using random_inputs::ForEachSeed;
-using series_check::FirstValid;
 using series_check::kInf;
 using series_check::kNan;
 using series_check::M;
 using series_check::Text;
-using series_check::WindowStart;
-
-// ---- The walks as defined -------------------------------------------------
-
-// EVERY and EXIST with a series N: the window of bar i runs from
-// max(first, int(i - N[i] + 1)) to i; EVERY walks it keeping a run of true bars
-// and compares the final run with N[i]; EXIST looks for one true bar.
-std::vector<double> WalkWindows(std::vector<double> const& x, std::vector<double> const& n, bool every) {
-    std::size_t const length = std::min(x.size(), n.size());
-    std::int64_t const first = static_cast<std::int64_t>(FirstValid(x, length));
-    std::vector<double> out(static_cast<std::size_t>(first), M);
-    for (std::size_t i = static_cast<std::size_t>(first); i < length; ++i) {
-        std::int64_t const begin =
-            std::max<std::int64_t>(first, WindowStart(static_cast<double>(i) - n[i] + 1.0));
-        double run = 0.0;
-        bool any = false;
-        for (std::int64_t j = begin; j <= static_cast<std::int64_t>(i); ++j) {
-            bool const on = x[static_cast<std::size_t>(j)] > 0.0;
-            run = on ? run + 1.0 : 0.0;
-            any = any || on;
-        }
-        out.push_back(every ? (run == n[i] ? 1.0 : 0.0) : (any ? 1.0 : 0.0));
-    }
-    return out;
-}
-
-// LONGCROSS with a series N: from max(first, int(i - N[i])) to i-1, count the
-// bars in a row with A below B; 1 when that count reaches N[i] and A[i] > B[i].
-std::vector<double> WalkLongCross(std::vector<double> const& a, std::vector<double> const& b,
-                                  std::vector<double> const& n) {
-    std::vector<double> out;
-    std::int64_t first = -1;
-    for (std::size_t i = 0; i < a.size() && i < b.size() && i < n.size(); ++i) {
-        if (first == -1) {
-            if (a[i] == M || b[i] == M) {
-                out.push_back(M);
-                continue;
-            }
-            first = static_cast<std::int64_t>(i);
-        }
-        std::int64_t const begin =
-            std::max<std::int64_t>(first, WindowStart(static_cast<double>(i) - n[i]));
-        double count = 0.0;
-        for (std::int64_t j = begin; j < static_cast<std::int64_t>(i); ++j) {
-            std::size_t const k = static_cast<std::size_t>(j);
-            count = a[k] < b[k] ? count + 1.0 : 0.0;
-        }
-        out.push_back(count >= n[i] && a[i] > b[i] ? 1.0 : 0.0);
-    }
-    return out;
-}
+using walks::WalkLongCross;
+using walks::WalkWindows;
 
 // ---- Random inputs ----------------------------------------------------------
 

@@ -1,9 +1,9 @@
 // SUMBARS answers a bar whose threshold is out of reach without walking back
 // to bar 0, and MULAR carries a product on while its window keeps its first
-// bar. Both are compared, bit for bit, with the plain walks kept below on
-// random inputs: markers, NaN, infinities, cancelling huge values, tiny
-// values and thresholds placed exactly on (or one step off) a sum the walk
-// forms.
+// bar. Both are compared, bit for bit, with the plain walks of
+// support/walks/products.h on random inputs: markers, NaN, infinities,
+// cancelling huge values, tiny values and thresholds placed exactly on (or
+// one step off) a sum the walk forms.
 #include "strategy/reference/mular_strategy.h"
 #include "strategy/reference/sumbars_strategy.h"
 
@@ -18,74 +18,19 @@
 
 #include "support/random_inputs.h"
 #include "support/series_check.h"
+#include "support/walks/products.h"
 
 namespace {
 
 using random_inputs::ForEachSeed;
-using series_check::FirstValid;
 using series_check::kInf;
 using series_check::kNan;
 using series_check::M;
 using series_check::SameSeries;
 using series_check::Series;
 using series_check::Text;
-
-// ---- The walks as defined -------------------------------------------------
-
-Series WalkSumBars(Series const& x, Series const& a) {
-    std::size_t const length = std::min(x.size(), a.size());
-    std::size_t const first = FirstValid(x, length);
-    Series out(first, M);
-    for (std::size_t i = first; i < length; ++i) {
-        double sum = 0.0;
-        bool reached = false;
-        std::int64_t j = static_cast<std::int64_t>(i);
-        for (; j >= 0; --j) {
-            double const value = x[static_cast<std::size_t>(j)];
-            if (value == M) {
-                continue;
-            }
-            sum += value;
-            if (sum >= a[i]) {
-                reached = true;
-                break;
-            }
-        }
-        if (reached) {
-            out.push_back(static_cast<double>(static_cast<std::int64_t>(i) - j + 1));
-        } else if (!std::isnan(sum) && !std::isnan(a[i])) {
-            out.push_back(static_cast<double>(i));
-        }
-    }
-    return out;
-}
-
-Series WalkMular(Series const& x, Series const& n) {
-    Series out;
-    for (std::size_t i = 0; i < x.size() && i < n.size(); ++i) {
-        if (x[i] == M) {
-            out.push_back(M);
-            continue;
-        }
-        double const bar = static_cast<double>(i);
-        double start = 0.0;
-        if (!(n[i] > bar)) {
-            start = std::trunc((bar - n[i]) + 1.0);
-        }
-        if (!(start <= bar)) {  // beyond i, NaN included
-            out.push_back(1.0);
-            continue;
-        }
-        double product = 1.0;
-        for (std::size_t j = static_cast<std::size_t>(start); j <= i; ++j) {
-            if (x[j] != M) {
-                product *= x[j];
-            }
-        }
-        out.push_back(product);
-    }
-    return out;
-}
+using walks::WalkMular;
+using walks::WalkSumBars;
 
 // ---- Random inputs ----------------------------------------------------------
 

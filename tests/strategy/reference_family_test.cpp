@@ -6,9 +6,6 @@
 // behaviour is in tests/cases/library_{recursive,reference,sums}.cases.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +13,7 @@
 #include "strategy/reference/sum_strategy.h"
 #include "support/random_inputs.h"
 #include "support/series_check.h"
+#include "support/walks/sums.h"
 
 namespace {
 
@@ -23,7 +21,6 @@ using series_check::Bars;
 using series_check::Call;
 using series_check::D;
 using series_check::ExecCase;
-using series_check::FirstValid;
 using series_check::kNan;
 using series_check::M;
 using series_check::N;
@@ -31,7 +28,6 @@ using series_check::RunAll;
 using series_check::S;
 using series_check::SameSeries;
 using series_check::Series;
-using series_check::WindowStart;
 
 TEST(ReferenceFamilyTest, ParametersShorterThanX) {
     Environment env = Bars(4);
@@ -122,49 +118,7 @@ TEST(ReferenceFamilyTest, LimitPricesCarryFullPrecision) {
            env);
 }
 
-// ---- The literal series forms: every window walked afresh ---------------
-
-Series LiteralSumSeries(Series const& x, Series const& n) {
-    std::size_t const length = std::min(x.size(), n.size());
-    std::size_t const first = FirstValid(x, length);
-    int const f = static_cast<int>(first);
-    Series out(first, M);
-    for (std::size_t i = first; i < length; ++i) {
-        int start = WindowStart(static_cast<double>(i) - n[i] + 1.0);
-        if (start < f) start = f;
-        double sum = 0.0;
-        for (int j = start; j <= static_cast<int>(i); ++j) {
-            if (x[j] != M) sum += x[j];
-        }
-        out.push_back(sum);
-    }
-    return out;
-}
-
-Series LiteralCountSeries(Series const& x, Series const& n) {
-    std::size_t const length = std::min(x.size(), n.size());
-    std::size_t const first = FirstValid(x, length);
-    Series out(first, M);
-    for (std::size_t i = first; i < length; ++i) {
-        // Bars before the first are markers and never true, so "from the
-        // first" and "from bar 0" count the same; a count too large for 64
-        // bits reaches bar 0.
-        std::size_t start = first;
-        if (n[i] > 0.0 && n[i] < 18446744073709551616.0) {
-            std::uint64_t const bars = static_cast<std::uint64_t>(n[i]);
-            if (bars != 0) start = bars > i ? 0 : i + 1 - bars;
-        } else if (n[i] > 0.0) {
-            start = 0;
-        }
-        double count = 0.0;
-        for (std::size_t j = start; j <= i; ++j) {
-            if (x[j] > 0.0) count += 1.0;
-        }
-        out.push_back(count);
-    }
-    return out;
-}
-
+// The series forms against the plain walk of every window (support/walks/sums.h).
 TEST(ReferenceFamilyTest, SeriesFormsMatchTheLiteralWalkBitForBit) {
     random_inputs::Xorshift r{0xD1B54A32D192ED03ull};
     for (int round = 0; round < 500; ++round) {
@@ -175,9 +129,9 @@ TEST(ReferenceFamilyTest, SeriesFormsMatchTheLiteralWalkBitForBit) {
         Series const n = random_inputs::Periods(r, size, true);
         DataExt const data(x);
         DataExt const periods(n);
-        EXPECT_TRUE(SameSeries(Sum(data, periods).getRawData(), LiteralSumSeries(x, n)))
+        EXPECT_TRUE(SameSeries(Sum(data, periods).getRawData(), walks::WalkSum(x, n)))
             << "SUM, round " << round;
-        EXPECT_TRUE(SameSeries(Count2(data, periods).getRawData(), LiteralCountSeries(x, n)))
+        EXPECT_TRUE(SameSeries(Count2(data, periods).getRawData(), walks::WalkCount(x, n)))
             << "COUNT, round " << round;
     }
 }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "support/param_names.h"
+
 namespace {
 
 struct Sample {
@@ -29,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Sample{"1.", false}, Sample{"\"a\nb\"", false}, Sample{"\"\\x\"", false},
                       Sample{"\"\xFF\"", false}, Sample{"\"\xC0\xAF\"", false},
                       Sample{"\"\\ud800\"", false}, Sample{"{} {}", false},
-                      Sample{"{ \"line\" : 0, \"desc\" : \"x\" }", true}));
+                      Sample{"{ \"line\" : 0, \"desc\" : \"x\" }", true}),
+    [](::testing::TestParamInfo<Sample> const& info) {
+        return param_names::FromText(info.index, std::string(info.param.valid ? "valid " : "invalid ") + info.param.text);
+    });
 
 TEST(JsonCheck, GivesMembersAndSpans) {
     json_check::Value root;

@@ -1,17 +1,15 @@
 // What the tests that call the built-in functions on series share: the
-// no-value marker and the non-finite numbers, argument makers, bar rows, one
-// Exec by name, a table of Exec cases, the window start of the series forms,
-// the first valid bar, and a bit-exact comparison of series that prints both
-// on failure.
+// no-value marker, the non-finite numbers, the window start of the series
+// forms and the first valid bar (all from the plain walks), argument makers,
+// bar rows, one Exec by name, a table of Exec cases, and a bit-exact
+// comparison of series that prints both on failure.
 #ifndef FORMULA_TESTS_SUPPORT_SERIES_CHECK_H
 #define FORMULA_TESTS_SUPPORT_SERIES_CHECK_H
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,14 +17,16 @@
 #include <vector>
 
 #include "strategy/util/strategy_factory.h"
+#include "support/walks/series.h"
 
 namespace series_check {
 
-using Series = std::vector<double>;
-
-constexpr double M = -100000.0;  // the no-value marker
-constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using walks::FirstValid;
+using walks::kInf;
+using walks::kNan;
+using walks::M;  // the no-value marker
+using walks::Series;
+using walks::WindowStart;
 
 inline DataExt S(Series values) { return DataExt(std::move(values)); }
 inline DataExt N(double number) { return DataExt(number); }
@@ -49,12 +49,6 @@ inline DataExt Call(std::string const& name, std::vector<DataExt> args, Environm
         return DataExt();
     }
     return strategy->Exec(std::move(args), env, nullptr);
-}
-
-// A double as the series forms take a window start: truncated to int, and
-// INT_MIN when NaN or out of the int range (x86's answer).
-inline int WindowStart(double x) {
-    return (x > -2147483649.0 && x < 2147483648.0) ? static_cast<int>(x) : INT_MIN;
 }
 
 // The values with every digit a double needs, for failure messages.
@@ -108,15 +102,6 @@ inline void RunAll(std::vector<ExecCase> const& cases, Environment& env) {
         SCOPED_TRACE(std::string(c.name) + ": " + c.what);
         ExpectSeries(c.name, c.args, env, c.expected);
     }
-}
-
-// The first bar of x[0, length) that is not the marker; `length` when none is.
-inline std::size_t FirstValid(Series const& x, std::size_t length) {
-    std::size_t first = 0;
-    while (first < length && x[first] == M) {
-        ++first;
-    }
-    return first;
 }
 
 }  // namespace series_check
