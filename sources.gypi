@@ -151,6 +151,7 @@
     'Source/strategy/time/time_strategy.cpp',
     'Source/strategy/time/weekday_strategy.cpp',
     'Source/strategy/time/year_strategy.cpp',
+    'Source/strategy/util/exec_by_name.cpp',
     'Source/strategy/util/strategy_factory.cpp',
     'Source/strategy/util/strategy_rules.cpp',
     'Source/strategy/util/strategy_util.cpp',

@@ -7,6 +7,5 @@ DataExt DrawKLine(DataExt const& high, DataExt const& open, DataExt const& low, 
 }
 
 DataExt DrawKLineStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 4) return DataExt();
     return DrawKLine(args[0], args[1], args[2], args[3]);
 }

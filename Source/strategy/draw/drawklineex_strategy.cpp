@@ -20,6 +20,5 @@ DataExt DrawKLineEx(DataExt const& condition, DataExt const& high, DataExt const
 }
 
 DataExt DrawKLineExStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 5) return DataExt();
     return DrawKLineEx(args[0], args[1], args[2], args[3], args[4]);
 }

@@ -28,7 +28,6 @@ DataExt DrawLine(DataExt const& start_condition, DataExt const& start_price, Dat
 }
 
 DataExt DrawLineStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 4) return DataExt();
     int expand = 0;
     if (args.size() >= 5) {
         if (!args[4].isSingleNumberType()) return DataExt();

@@ -26,6 +26,6 @@ DataExt DrawNumber(DataExt const& condition, DataExt const& price, DataExt const
 }
 
 DataExt DrawNumberStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 4 || !args[3].isSingleNumberType()) return DataExt();
+    if (!args[3].isSingleNumberType()) return DataExt();
     return DrawNumber(args[0], args[1], args[2], StrategyRules::ToInt(args[3].getSingleNumber()));
 }

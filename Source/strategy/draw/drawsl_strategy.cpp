@@ -24,7 +24,6 @@ DataExt DrawSL(DataExt const& condition, DataExt const& price, DataExt const& sl
 }
 
 DataExt DrawSLStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
-    if (args.size() < 5) return DataExt();
     StrategyRules::WidenNumberToBars(args[3], env);
     StrategyRules::WidenNumberToBars(args[4], env);
     return DrawSL(args[0], args[1], args[2], args[3], args[4]);

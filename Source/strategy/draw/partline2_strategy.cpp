@@ -24,7 +24,6 @@ DataExt PartLine2(DataExt const& price, std::vector<DataExt> const& pairs) {
 }
 
 DataExt PartLine2Strategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.empty()) return DataExt();
     std::vector<DataExt> pairs;
     pairs.reserve(args.size() - 1);
     for (std::size_t k = 1; k < args.size(); ++k) {

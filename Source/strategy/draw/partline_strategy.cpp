@@ -7,6 +7,5 @@ DataExt PartLine(DataExt const& condition, DataExt const& price) {
 }
 
 DataExt PartLineStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) return DataExt();
     return PartLine(args[0], args[1]);
 }

@@ -7,6 +7,5 @@ DataExt PolyLine(DataExt const& condition, DataExt const& price) {
 }
 
 DataExt PolyLineStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) return DataExt();
     return PolyLine(args[0], args[1]);
 }

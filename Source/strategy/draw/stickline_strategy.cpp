@@ -23,7 +23,6 @@ DataExt StickLine(DataExt const& condition, DataExt const& price1, DataExt const
 }
 
 DataExt StickLineStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
-    if (args.size() < 5) return DataExt();
     StrategyRules::WidenNumberToBars(args[3], env);
     StrategyRules::WidenNumberToBars(args[4], env);
     return StickLine(args[0], args[1], args[2], args[3], args[4]);

@@ -12,6 +12,5 @@ DataExt VertLine(DataExt const& condition, DataExt const& type) {
 }
 
 DataExt VertLineStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) return DataExt();
     return VertLine(args[0], args[1]);
 }

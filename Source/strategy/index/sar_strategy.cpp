@@ -114,9 +114,6 @@ DataExt Sar(BarStore const& rows, std::uint64_t n, std::uint64_t step, std::uint
 }
 
 DataExt SarStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
-    if (args.size() < 3) {
-        return DataExt();
-    }
     for (std::size_t k = 0; k < 3; ++k) {
         if (!args[k].isSingleNumberType()) {
             return DataExt();

@@ -54,9 +54,6 @@ DataExt Between(DataExt const& x, double a, double b) {
 }
 
 DataExt BetweenStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 3) {
-        return DataExt();
-    }
     if (args[1].isSingleNumberType() && args[2].isSingleNumberType()) {
         return Between(args[0], args[1].getSingleNumber(), args[2].getSingleNumber());
     }

@@ -27,8 +27,5 @@ DataExt Cross(DataExt const& a, DataExt const& b) {
 }
 
 DataExt CrossStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     return Cross(args[0], args[1]);
 }

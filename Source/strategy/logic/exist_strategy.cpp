@@ -27,10 +27,5 @@ DataExt Exist(DataExt const& x, DataExt const& n) {
 }
 
 DataExt ExistStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Exist(x, n); }, [&](DataExt const& n) { return Exist(x, n); });
+    return R::ExecCountOrSeries(args, Exist, Exist);
 }

@@ -39,9 +39,6 @@ DataExt If(DataExt const& c, double a, double b) {
 }
 
 DataExt IfStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 3) {
-        return DataExt();
-    }
     DataExt const& c = args[0];
     DataExt const& a = args[1];
     DataExt const& b = args[2];

@@ -18,8 +18,5 @@ DataExt Last(DataExt const& x) {
 }
 
 DataExt LastStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.empty()) {
-        return DataExt();
-    }
     return Last(args[0]);
 }

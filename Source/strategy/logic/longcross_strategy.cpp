@@ -56,12 +56,5 @@ DataExt LongCross(DataExt const& a, DataExt const& b, DataExt const& n) {
 }
 
 DataExt LongCrossStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 3) {
-        return DataExt();
-    }
-    DataExt const& a = args[0];
-    DataExt const& b = args[1];
-    return R::CountOrSeries(
-        args[2], [&](std::uint64_t n) { return LongCross(a, b, n); },
-        [&](DataExt const& n) { return LongCross(a, b, n); });
+    return R::ExecCountOrSeries(args, LongCross, LongCross);
 }

@@ -15,9 +15,6 @@ DataExt Not(DataExt const& x) {
 }
 
 DataExt NotStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
-    if (args.empty()) {
-        return DataExt();
-    }
     DataExt& x = args[0];
     R::WidenNumberToBars(x, env);
     return Not(x);

@@ -40,9 +40,6 @@ DataExt Range(DataExt const& x, DataExt const& a, DataExt const& b) {
 }
 
 DataExt RangeStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 3) {
-        return DataExt();
-    }
     DataExt const& x = args[0];
     DataExt& a = args[1];
     DataExt& b = args[2];

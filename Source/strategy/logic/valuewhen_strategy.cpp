@@ -20,8 +20,5 @@ DataExt ValueWhen(DataExt const& c, DataExt const& x) {
 }
 
 DataExt ValueWhenStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     return ValueWhen(args[0], args[1]);
 }

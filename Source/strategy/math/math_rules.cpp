@@ -3,17 +3,11 @@
 namespace math_rules {
 
 DataExt Exec1(std::vector<DataExt>& args, Environment const& env, Worker1 worker) {
-    if (args.empty()) {
-        return DataExt();
-    }
     StrategyRules::WidenNumberToBars(args[0], env);
     return worker(args[0]);
 }
 
 DataExt Exec2(std::vector<DataExt>& args, Environment const& env, Worker2 worker) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     StrategyRules::WidenNumberToBars(args[0], env);
     StrategyRules::WidenNumberToBars(args[1], env);
     return worker(args[0], args[1]);

@@ -30,11 +30,6 @@ DataExt Exec1(std::vector<DataExt>& args, Environment const& env, Worker1 worker
 // Exec of a two-argument function that widens both sides the same way.
 DataExt Exec2(std::vector<DataExt>& args, Environment const& env, Worker2 worker);
 
-// Whether x truncated toward zero fits a signed 32-bit int (false for NaN
-// and the infinities): only then does StrategyRules::ToInt give its
-// truncation rather than its INT_MIN stand-in.
-inline bool FitsInt(double x) { return x > -2147483649.0 && x < 2147483648.0; }
-
 }  // namespace math_rules
 
 #endif

@@ -7,7 +7,7 @@
 using R = StrategyRules;
 
 double ModItem(double x, double y) {
-    if (!math_rules::FitsInt(x) || !math_rules::FitsInt(y)) {
+    if (!R::FitsInt(x) || !R::FitsInt(y)) {
         return R::kNoValue;
     }
     int const dividend = R::ToInt(x);
@@ -23,9 +23,6 @@ DataExt Mod(DataExt const& x, double y) { return math_rules::MapBarsWith(x, y, M
 DataExt Mod(DataExt const& x, DataExt const& y) { return math_rules::MapBarPairs(x, y, ModItem); }
 
 DataExt ModStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     // X is read as a series, so a number X has no bars. A divisor that is not
     // a number is read as a series too (a text or drawing has none).
     DataExt const& x = args[0];

@@ -7,7 +7,7 @@
 using R = StrategyRules;
 
 double RandItem(int r, double n) {
-    if (!math_rules::FitsInt(n)) {
+    if (!R::FitsInt(n)) {
         return R::kNoValue;
     }
     int const bound = R::ToInt(n);
@@ -30,9 +30,6 @@ DataExt Rand(DataExt const& n) {
 }
 
 DataExt RandStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
-    if (args.empty()) {
-        return DataExt();
-    }
     if (args[0].isSingleNumberType()) {
         return Rand(args[0], env);
     }

@@ -49,9 +49,6 @@ DataExt Round2(DataExt const& x, DataExt const& n) {
 }
 
 DataExt Round2Strategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     // X is read as a series, so a number X has no bars.
     DataExt const& x = args[0];
     return R::NumberOrSeries(

@@ -22,8 +22,5 @@ DataExt AlignRight(DataExt const& x) {
 }
 
 DataExt AlignRightStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.empty()) {
-        return DataExt();
-    }
     return AlignRight(args[0]);
 }

@@ -38,8 +38,5 @@ DataExt AltFilter(DataExt const& a, DataExt const& b) {
 }
 
 DataExt AltFilterStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     return AltFilter(args[0], args[1]);
 }

@@ -15,8 +15,5 @@ DataExt BarsCount(DataExt const& x) {
 }
 
 DataExt BarsCountStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.empty()) {
-        return DataExt();
-    }
     return BarsCount(args[0]);
 }

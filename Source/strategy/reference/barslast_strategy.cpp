@@ -19,8 +19,5 @@ DataExt BarsLast(DataExt const& x) {
 }
 
 DataExt BarsLastStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.empty()) {
-        return DataExt();
-    }
     return BarsLast(args[0]);
 }

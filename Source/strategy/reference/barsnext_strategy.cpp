@@ -18,8 +18,5 @@ DataExt BarsNext(DataExt const& x) {
 }
 
 DataExt BarsNextStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.empty()) {
-        return DataExt();
-    }
     return BarsNext(args[0]);
 }

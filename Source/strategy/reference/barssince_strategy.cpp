@@ -21,8 +21,5 @@ DataExt BarsSince(DataExt const& x) {
 }
 
 DataExt BarsSinceStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.empty()) {
-        return DataExt();
-    }
     return BarsSince(args[0]);
 }

@@ -50,11 +50,5 @@ DataExt BarsSinceN(DataExt const& x, DataExt const& n) {
 }
 
 DataExt BarsSinceNStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return BarsSinceN(x, n); },
-        [&](DataExt const& n) { return BarsSinceN(x, n); });
+    return R::ExecCountOrSeries(args, BarsSinceN, BarsSinceN);
 }

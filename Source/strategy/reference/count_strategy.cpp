@@ -45,10 +45,5 @@ DataExt Count2(DataExt const& x, DataExt const& n) {
 }
 
 DataExt CountStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Count(x, n); }, [&](DataExt const& n) { return Count2(x, n); });
+    return R::ExecCountOrSeries(args, Count, Count2);
 }

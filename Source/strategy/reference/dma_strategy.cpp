@@ -39,10 +39,5 @@ DataExt Dma(DataExt const& x, DataExt const& a) {
 }
 
 DataExt DmaStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::NumberOrSeries(
-        args[1], [&](double a) { return Dma(x, a); }, [&](DataExt const& a) { return Dma(x, a); });
+    return R::ExecNumberOrSeries(args, Dma, Dma);
 }

@@ -44,9 +44,6 @@ DataExt Filter(DataExt const& x, DataExt const& n) {
 }
 
 DataExt FilterStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     // Anything but a number, text and drawings included, is read as a
     // series (those hold none).
     if (args[1].isSingleNumberType()) {

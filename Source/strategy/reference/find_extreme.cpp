@@ -233,9 +233,6 @@ std::vector<double> BySeries(std::vector<double> const& x, std::vector<double> c
 
 template <typename Order>
 DataExt Dispatch(std::vector<DataExt> const& args, Shows shows) {
-    if (args.size() < 4) {
-        return DataExt();
-    }
     std::vector<double> const& x = args[0].getRawData();
     DataExt const* counts[3] = {&args[1], &args[2], &args[3]};
     int numbers = 0;

@@ -23,10 +23,5 @@ DataExt Ma(DataExt const& x, DataExt const& n) {
 }
 
 DataExt MaStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Ma(x, n); }, [&](DataExt const& n) { return Ma(x, n); });
+    return R::ExecCountOrSeries(args, Ma, Ma);
 }

@@ -41,10 +41,5 @@ DataExt Mema(DataExt const& x, DataExt const& n) {
 }
 
 DataExt MemaStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Mema(x, n); }, [&](DataExt const& n) { return Mema(x, n); });
+    return R::ExecCountOrSeries(args, Mema, Mema);
 }

@@ -54,9 +54,6 @@ DataExt Mular(DataExt const& x, DataExt const& n) {
 }
 
 DataExt MularStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     DataExt const& x = args[0];
     DataExt& n = args[1];
     if (!n.isListType() && !n.isSingleNumberType()) {

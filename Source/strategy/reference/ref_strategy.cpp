@@ -27,10 +27,5 @@ DataExt Ref(DataExt const& x, DataExt const& n) {
 }
 
 DataExt RefStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Ref(x, n); }, [&](DataExt const& n) { return Ref(x, n); });
+    return R::ExecCountOrSeries(args, Ref, Ref);
 }

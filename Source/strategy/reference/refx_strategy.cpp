@@ -34,10 +34,5 @@ DataExt Refx(DataExt const& x, DataExt const& n) {
 }
 
 DataExt RefxStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Refx(x, n); }, [&](DataExt const& n) { return Refx(x, n); });
+    return R::ExecCountOrSeries(args, Refx, Refx);
 }

@@ -32,10 +32,5 @@ DataExt Sum(DataExt const& x, DataExt const& n) {
 }
 
 DataExt SumStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Sum(x, n); }, [&](DataExt const& n) { return Sum(x, n); });
+    return R::ExecCountOrSeries(args, Sum, Sum);
 }

@@ -96,9 +96,6 @@ DataExt SumBars(DataExt const& x, DataExt const& a) {
 }
 
 DataExt SumBarsStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     DataExt const& x = args[0];
     DataExt& a = args[1];
     if (!a.isListType() && !a.isSingleNumberType()) {

@@ -39,10 +39,5 @@ DataExt Wma(DataExt const& x, DataExt const& n) {
 }
 
 DataExt WmaStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Wma(x, n); }, [&](DataExt const& n) { return Wma(x, n); });
+    return R::ExecCountOrSeries(args, Wma, Wma);
 }

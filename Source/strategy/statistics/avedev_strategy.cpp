@@ -29,10 +29,5 @@ DataExt AveDev(DataExt const& x, std::uint64_t n) {
 DataExt AveDev(DataExt const& x, DataExt const& n) { return Stats::DispersionBySeries(x, n, kAveDev); }
 
 DataExt AveDevStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return AveDev(x, n); }, [&](DataExt const& n) { return AveDev(x, n); });
+    return R::ExecCountOrSeries(args, AveDev, AveDev);
 }

@@ -29,12 +29,5 @@ DataExt Covar(DataExt const& x, DataExt const& y, DataExt const& n) {
 }
 
 DataExt CovarStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 3) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    DataExt const& y = args[1];
-    return R::CountOrSeries(
-        args[2], [&](std::uint64_t n) { return Covar(x, y, n); },
-        [&](DataExt const& n) { return Covar(x, y, n); });
+    return R::ExecCountOrSeries(args, Covar, Covar);
 }

@@ -21,10 +21,5 @@ DataExt DevSq(DataExt const& x, std::uint64_t n) {
 DataExt DevSq(DataExt const& x, DataExt const& n) { return Stats::DispersionBySeries(x, n, kDevSq); }
 
 DataExt DevSqStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return DevSq(x, n); }, [&](DataExt const& n) { return DevSq(x, n); });
+    return R::ExecCountOrSeries(args, DevSq, DevSq);
 }

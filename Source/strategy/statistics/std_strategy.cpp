@@ -28,10 +28,5 @@ DataExt Std(DataExt const& x, std::uint64_t n) {
 DataExt Std(DataExt const& x, DataExt const& n) { return Stats::DispersionBySeries(x, n, kStd); }
 
 DataExt StdStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Std(x, n); }, [&](DataExt const& n) { return Std(x, n); });
+    return R::ExecCountOrSeries(args, Std, Std);
 }

@@ -31,10 +31,5 @@ DataExt Stdp(DataExt const& x, std::uint64_t n) {
 DataExt Stdp(DataExt const& x, DataExt const& n) { return Stats::DispersionBySeries(x, n, kStdp); }
 
 DataExt StdpStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Stdp(x, n); }, [&](DataExt const& n) { return Stdp(x, n); });
+    return R::ExecCountOrSeries(args, Stdp, Stdp);
 }

@@ -27,10 +27,5 @@ DataExt Var(DataExt const& x, std::uint64_t n) {
 DataExt Var(DataExt const& x, DataExt const& n) { return Stats::DispersionBySeries(x, n, kVar); }
 
 DataExt VarStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Var(x, n); }, [&](DataExt const& n) { return Var(x, n); });
+    return R::ExecCountOrSeries(args, Var, Var);
 }

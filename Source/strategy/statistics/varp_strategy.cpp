@@ -27,10 +27,5 @@ DataExt Varp(DataExt const& x, std::uint64_t n) {
 DataExt Varp(DataExt const& x, DataExt const& n) { return Stats::DispersionBySeries(x, n, kVarp); }
 
 DataExt VarpStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Varp(x, n); }, [&](DataExt const& n) { return Varp(x, n); });
+    return R::ExecCountOrSeries(args, Varp, Varp);
 }

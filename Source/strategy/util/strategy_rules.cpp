@@ -26,13 +26,7 @@ std::uint64_t StrategyRules::ToCount(double x) {
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(x));
 }
 
-int StrategyRules::ToInt(double x) {
-    // Accept exactly the doubles whose truncation fits: (INT_MIN - 1, INT_MAX + 1).
-    if (x > -2147483649.0 && x < 2147483648.0) {
-        return static_cast<int>(x);
-    }
-    return INT_MIN;
-}
+int StrategyRules::ToInt(double x) { return FitsInt(x) ? static_cast<int>(x) : INT_MIN; }
 
 bool StrategyRules::ToInt64(double x, std::int64_t& out) {
     // -2^63 is a double and in range; 2^63 is the first double past the top.
@@ -41,6 +35,40 @@ bool StrategyRules::ToInt64(double x, std::int64_t& out) {
     }
     out = static_cast<std::int64_t>(x);
     return true;
+}
+
+DataExt StrategyRules::ExecCountOrSeries(std::vector<DataExt> const& args, CountForm by_count,
+                                         SeriesForm by_series) {
+    DataExt const& x = args[0];
+    return CountOrSeries(
+        args[1], [&](std::uint64_t n) { return by_count(x, n); },
+        [&](DataExt const& n) { return by_series(x, n); });
+}
+
+DataExt StrategyRules::ExecCountOrSeries(std::vector<DataExt> const& args, PairCountForm by_count,
+                                         PairSeriesForm by_series) {
+    DataExt const& x = args[0];
+    DataExt const& y = args[1];
+    return CountOrSeries(
+        args[2], [&](std::uint64_t n) { return by_count(x, y, n); },
+        [&](DataExt const& n) { return by_series(x, y, n); });
+}
+
+DataExt StrategyRules::ExecNumberOrSeries(std::vector<DataExt> const& args, NumberForm by_number,
+                                          SeriesForm by_series) {
+    DataExt const& x = args[0];
+    return NumberOrSeries(
+        args[1], [&](double n) { return by_number(x, n); },
+        [&](DataExt const& n) { return by_series(x, n); });
+}
+
+DataExt StrategyRules::ExecNumberOrSeries(std::vector<DataExt> const& args,
+                                          PairNumberForm by_number, PairSeriesForm by_series) {
+    DataExt const& x = args[0];
+    DataExt const& y = args[1];
+    return NumberOrSeries(
+        args[2], [&](double n) { return by_number(x, y, n); },
+        [&](DataExt const& n) { return by_series(x, y, n); });
 }
 
 std::size_t StrategyRules::FirstValidBar(std::vector<double> const& series, std::size_t length) {

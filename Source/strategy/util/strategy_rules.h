@@ -47,6 +47,10 @@ public:
     // colour component): truncated toward zero. NaN and values whose
     // truncation lies outside the int range give INT_MIN, as x86 does.
     static int ToInt(double x);
+    // Whether x truncated toward zero fits a signed 32-bit int (false for NaN
+    // and the infinities): only then does ToInt give its truncation rather
+    // than its INT_MIN stand-in.
+    static bool FitsInt(double x) { return x > -2147483649.0 && x < 2147483648.0; }
 
     // ---- Signed 64-bit conversion ----------------------------------------
 
@@ -76,6 +80,27 @@ public:
         return NumberOrSeries(
             parameter, [&](double number) { return by_count(ToCount(number)); }, by_series);
     }
+
+    // The whole Exec of a function F(X, N) or F(X, Y, N) whose last argument
+    // is a count or a series and whose other arguments go to the worker as
+    // they are: CountOrSeries over the last argument, with the worker's
+    // count form and its series form.
+    using CountForm = DataExt (*)(DataExt const&, std::uint64_t);
+    using SeriesForm = DataExt (*)(DataExt const&, DataExt const&);
+    using PairCountForm = DataExt (*)(DataExt const&, DataExt const&, std::uint64_t);
+    using PairSeriesForm = DataExt (*)(DataExt const&, DataExt const&, DataExt const&);
+    static DataExt ExecCountOrSeries(std::vector<DataExt> const& args, CountForm by_count,
+                                     SeriesForm by_series);
+    static DataExt ExecCountOrSeries(std::vector<DataExt> const& args, PairCountForm by_count,
+                                     PairSeriesForm by_series);
+    // The same for a last argument that is a number or a series
+    // (NumberOrSeries): the number reaches the worker as it is.
+    using NumberForm = DataExt (*)(DataExt const&, double);
+    using PairNumberForm = DataExt (*)(DataExt const&, DataExt const&, double);
+    static DataExt ExecNumberOrSeries(std::vector<DataExt> const& args, NumberForm by_number,
+                                      SeriesForm by_series);
+    static DataExt ExecNumberOrSeries(std::vector<DataExt> const& args, PairNumberForm by_number,
+                                      PairSeriesForm by_series);
 
     // ---- Truth ----------------------------------------------------------
 
