@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench_series.h"
+#include "compiler/values.h"
 #include "strategy/reference/extreme_order.h"
 #include "strategy/reference/find_extreme.h"
 #include "strategy/reference/findhigh_strategy.h"
@@ -106,7 +107,7 @@ std::vector<double> WalkFindHigh(std::vector<double> const& x, std::size_t m) {
     out.reserve(x.size());
     for (std::size_t i = 0; i < x.size(); ++i) {
         if (i < 1) {
-            out.push_back(StrategyRules::kNoValue);
+            out.push_back(values::kNoValue);
             continue;
         }
         find_extreme::Selection<Higher> selection(2.0);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_series.h"
+#include "compiler/values.h"
 #include "strategy/reference/count_strategy.h"
 #include "strategy/reference/sum_strategy.h"
 #include "strategy/util/strategy_rules.h"
@@ -54,7 +55,7 @@ std::vector<double> WalkCount(std::vector<double> const& x, std::vector<double> 
         std::size_t const begin = bars == 0 || bars > i ? first : i + 1 - static_cast<std::size_t>(bars);
         double count = 0.0;
         for (std::size_t j = begin; j <= i; ++j) {
-            count += StrategyRules::IsTrue(x[j]) ? 1.0 : 0.0;
+            count += values::IsTrue(x[j]) ? 1.0 : 0.0;
         }
         out.push_back(count);
     }

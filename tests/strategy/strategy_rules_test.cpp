@@ -10,21 +10,23 @@
 #include <limits>
 #include <vector>
 
+#include "compiler/values.h"
+
 namespace {
 
 using R = StrategyRules;
-constexpr double M = R::kNoValue;
+constexpr double M = values::kNoValue;
 const double kNan = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 constexpr std::uint64_t kTwo63 = std::uint64_t{1} << 63;
 
 TEST(StrategyRulesTest, NoValueIsOnlyTheExactMarker) {
-    EXPECT_TRUE(R::IsNoValue(-100000.0));
-    EXPECT_FALSE(R::IsNoValue(kNan));
-    EXPECT_FALSE(R::IsNoValue(-100000.0000001));
-    EXPECT_FALSE(R::IsNoValue(0.0));
+    EXPECT_TRUE(values::IsNoValue(-100000.0));
+    EXPECT_FALSE(values::IsNoValue(kNan));
+    EXPECT_FALSE(values::IsNoValue(-100000.0000001));
+    EXPECT_FALSE(values::IsNoValue(0.0));
     std::uint64_t bits;
-    double marker = R::kNoValue;
+    double marker = values::kNoValue;
     std::memcpy(&bits, &marker, sizeof bits);
     EXPECT_EQ(bits, 0xC0F86A0000000000ull);
 }
@@ -144,9 +146,9 @@ TEST(StrategyRulesTest, TruthTests) {
         {kNan, false, true, true},
     };
     for (Case const& c : cases) {
-        EXPECT_EQ(R::IsTrue(c.x), c.is_true) << c.x;
-        EXPECT_EQ(R::IsNotAtMostZero(c.x), c.not_at_most_zero) << c.x;
-        EXPECT_EQ(R::IsNonZero(c.x), c.non_zero) << c.x;
+        EXPECT_EQ(values::IsTrue(c.x), c.is_true) << c.x;
+        EXPECT_EQ(values::IsNotAtMostZero(c.x), c.not_at_most_zero) << c.x;
+        EXPECT_EQ(values::IsNonZero(c.x), c.non_zero) << c.x;
     }
     EXPECT_EQ(R::Truth(true), 1.0);
     EXPECT_EQ(R::Truth(false), 0.0);

@@ -1,5 +1,6 @@
 #include "strategy/draw/draw_rules.h"
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_rules.h"
 
 double DrawRules::NumberOrAt(DataExt const& arg, std::size_t index, double fallback) {
@@ -15,11 +16,11 @@ std::vector<DrawPositionEntry> DrawRules::PointsWhereTrue(DataExt const& conditi
     std::vector<DrawPositionEntry> points;
     points.reserve(cond.size());
     for (std::size_t i = 0; i < cond.size(); ++i) {
-        if (StrategyRules::IsTrue(cond[i])) {
-            points.emplace_back(NumberOrAt(price, i, StrategyRules::kNoValue),
+        if (values::IsTrue(cond[i])) {
+            points.emplace_back(NumberOrAt(price, i, values::kNoValue),
                                 NumberOrAt(offset, i, 0.0));
         } else {
-            points.emplace_back(StrategyRules::kNoValue, 0.0);
+            points.emplace_back(values::kNoValue, 0.0);
         }
     }
     return points;
@@ -33,7 +34,7 @@ std::vector<DrawPositionEntry> DrawRules::PricesWhereTrue(DataExt const& conditi
     std::vector<DrawPositionEntry> points;
     points.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        points.emplace_back(StrategyRules::IsTrue(cond[i]) ? prices[i] : StrategyRules::kNoValue, 0.0);
+        points.emplace_back(values::IsTrue(cond[i]) ? prices[i] : values::kNoValue, 0.0);
     }
     return points;
 }
@@ -43,7 +44,7 @@ DrawRules::Candle DrawRules::MakeCandle(double high, double open, double low, do
 }
 
 DrawRules::Candle DrawRules::EmptyCandle() {
-    double const none = StrategyRules::kNoValue;
+    double const none = values::kNoValue;
     return MakeCandle(none, none, none, none);
 }
 

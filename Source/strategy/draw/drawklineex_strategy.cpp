@@ -1,5 +1,6 @@
 #include "strategy/draw/drawklineex_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/draw/draw_rules.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -13,7 +14,7 @@ DataExt DrawKLineEx(DataExt const& condition, DataExt const& high, DataExt const
     std::vector<DrawRules::Candle> candles;
     candles.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        candles.push_back(StrategyRules::IsTrue(cond[i]) ? DrawRules::MakeCandle(h[i], o[i], l[i], c[i])
+        candles.push_back(values::IsTrue(cond[i]) ? DrawRules::MakeCandle(h[i], o[i], l[i], c[i])
                                                          : DrawRules::EmptyCandle());
     }
     return DataExt(DrawEntry("DRAWKLINEEX", std::move(candles)));

@@ -1,5 +1,6 @@
 #include "strategy/draw/drawsl_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/draw/draw_rules.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -13,11 +14,11 @@ DataExt DrawSL(DataExt const& condition, DataExt const& price, DataExt const& sl
     std::vector<DrawSLEntry> lines;
     lines.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        if (StrategyRules::IsTrue(cond[i])) {
+        if (values::IsTrue(cond[i])) {
             lines.emplace_back(prices[i], slopes[i], StrategyRules::ToInt(lengths[i]),
                                StrategyRules::ToInt(directions[i]));
         } else {
-            lines.emplace_back(StrategyRules::kNoValue, StrategyRules::kNoValue, 0, 0);
+            lines.emplace_back(values::kNoValue, values::kNoValue, 0, 0);
         }
     }
     return DataExt(DrawEntry("DRAWSL", std::move(lines)));

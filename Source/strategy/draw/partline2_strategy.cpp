@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_rules.h"
 
 DataExt PartLine2(DataExt const& price, std::vector<DataExt> const& pairs) {
@@ -13,7 +14,7 @@ DataExt PartLine2(DataExt const& price, std::vector<DataExt> const& pairs) {
         std::string const* color = &kNoColor;
         for (std::size_t j = 0; j + 1 < pairs.size(); j += 2) {
             std::vector<double> const& condition = pairs[j].getRawData();
-            if (i < condition.size() && StrategyRules::IsTrue(condition[i])) {
+            if (i < condition.size() && values::IsTrue(condition[i])) {
                 color = &pairs[j + 1].m_string;
                 break;
             }

@@ -1,5 +1,6 @@
 #include "strategy/draw/stickline_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/draw/draw_rules.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -13,10 +14,10 @@ DataExt StickLine(DataExt const& condition, DataExt const& price1, DataExt const
     std::vector<StickLineEntry> sticks;
     sticks.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        if (StrategyRules::IsTrue(cond[i])) {
+        if (values::IsTrue(cond[i])) {
             sticks.emplace_back(firsts[i], seconds[i], widths[i], attrs[i]);
         } else {
-            sticks.emplace_back(StrategyRules::kNoValue, StrategyRules::kNoValue, 0.0, 0.0);
+            sticks.emplace_back(values::kNoValue, values::kNoValue, 0.0, 0.0);
         }
     }
     return DataExt(DrawEntry("STICKLINE", std::move(sticks)));

@@ -1,5 +1,6 @@
 #include "strategy/logic/not_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -9,7 +10,7 @@ DataExt Not(DataExt const& x) {
     std::vector<double> const& in = x.getRawData();
     SeriesWalk walk(in);
     for (std::size_t i = walk.first; i < in.size(); ++i) {
-        walk.out.push_back(R::Truth(!R::IsTrue(in[i])));
+        walk.out.push_back(R::Truth(!values::IsTrue(in[i])));
     }
     return walk.Result();
 }

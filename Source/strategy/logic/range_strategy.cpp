@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -9,8 +10,8 @@ using R = StrategyRules;
 namespace {
 
 double Between(double x, double a, double b) {
-    if (R::IsNoValue(x) || R::IsNoValue(a) || R::IsNoValue(b)) {
-        return R::kNoValue;
+    if (values::IsNoValue(x) || values::IsNoValue(a) || values::IsNoValue(b)) {
+        return values::kNoValue;
     }
     return R::Truth(a < x && x < b);
 }

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "compiler/values.h"
 #include "strategy/math/math_rules.h"
 
-double LnItem(double x) { return x <= 0.0 ? StrategyRules::kNoValue : std::log(x); }
+double LnItem(double x) { return x <= 0.0 ? values::kNoValue : std::log(x); }
 
 DataExt Ln(DataExt const& x) { return math_rules::MapBars(x, LnItem); }
 

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "compiler/values.h"
 #include "strategy/math/math_rules.h"
 
-double LogItem(double x) { return x <= 0.0 ? StrategyRules::kNoValue : std::log10(x); }
+double LogItem(double x) { return x <= 0.0 ? values::kNoValue : std::log10(x); }
 
 DataExt Log(DataExt const& x) { return math_rules::MapBars(x, LogItem); }
 

@@ -2,18 +2,19 @@
 
 #include <climits>
 
+#include "compiler/values.h"
 #include "strategy/math/math_rules.h"
 
 using R = StrategyRules;
 
 double ModItem(double x, double y) {
     if (!R::FitsInt(x) || !R::FitsInt(y)) {
-        return R::kNoValue;
+        return values::kNoValue;
     }
     int const dividend = R::ToInt(x);
     int const divisor = R::ToInt(y);
     if (divisor == 0 || (dividend == INT_MIN && divisor == -1)) {
-        return R::kNoValue;
+        return values::kNoValue;
     }
     return static_cast<double>(dividend % divisor);
 }

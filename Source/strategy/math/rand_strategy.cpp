@@ -2,17 +2,18 @@
 
 #include <cstdlib>
 
+#include "compiler/values.h"
 #include "strategy/math/math_rules.h"
 
 using R = StrategyRules;
 
 double RandItem(int r, double n) {
     if (!R::FitsInt(n)) {
-        return R::kNoValue;
+        return values::kNoValue;
     }
     int const bound = R::ToInt(n);
     if (bound == 0) {
-        return R::kNoValue;
+        return values::kNoValue;
     }
     // r is never negative, so the remainder lies in 0 .. |bound| - 1 (and
     // INT_MIN as the bound leaves r as it is).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "compiler/values.h"
 #include "strategy/math/math_rules.h"
 
 using R = StrategyRules;
@@ -54,8 +55,8 @@ DataExt Round2Strategy::Exec(std::vector<DataExt> args, Environment&, std::share
     return R::NumberOrSeries(
         args[1],
         [&](double n) {
-            if (R::IsNoValue(n)) {
-                return DataExt(std::vector<double>(x.getRawData().size(), R::kNoValue));
+            if (values::IsNoValue(n)) {
+                return DataExt(std::vector<double>(x.getRawData().size(), values::kNoValue));
             }
             // Below zero and NaN round to whole numbers, as a series value
             // at or below zero does; anything else truncates to a count.

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "compiler/values.h"
 #include "strategy/math/math_rules.h"
 
-double SqrtItem(double x) { return x < 0.0 ? StrategyRules::kNoValue : std::sqrt(x); }
+double SqrtItem(double x) { return x < 0.0 ? values::kNoValue : std::sqrt(x); }
 
 DataExt Sqrt(DataExt const& x) { return math_rules::MapBars(x, SqrtItem); }
 

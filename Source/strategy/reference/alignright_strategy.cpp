@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -11,10 +12,10 @@ DataExt AlignRight(DataExt const& x) {
     if (in.empty()) {
         return DataExt();
     }
-    std::vector<double> out(in.size(), R::kNoValue);
+    std::vector<double> out(in.size(), values::kNoValue);
     std::size_t write = in.size();  // one past the next place to fill
     for (std::size_t j = in.size(); j-- > 0;) {
-        if (!R::IsNoValue(in[j])) {
+        if (!values::IsNoValue(in[j])) {
             out[--write] = in[j];
         }
     }

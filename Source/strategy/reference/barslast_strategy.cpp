@@ -1,5 +1,6 @@
 #include "strategy/reference/barslast_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -12,7 +13,7 @@ DataExt BarsLast(DataExt const& x) {
     // markers it starts from 0 and the first valid bar already counts 1.
     double count = 0.0;
     for (std::size_t i = walk.first; i < in.size(); ++i) {
-        count = (i == 0 || R::IsNotAtMostZero(in[i])) ? 0.0 : count + 1.0;
+        count = (i == 0 || values::IsNotAtMostZero(in[i])) ? 0.0 : count + 1.0;
         walk.out.push_back(count);
     }
     return walk.Result();

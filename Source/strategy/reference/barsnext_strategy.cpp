@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -12,7 +13,7 @@ DataExt BarsNext(DataExt const& x) {
     // Walk back from the last bar, which keeps 0; whether bar j itself is
     // true plays no part in its own distance.
     for (std::size_t j = in.size(); j-- > 1;) {
-        out[j - 1] = R::IsNotAtMostZero(in[j]) ? 1.0 : out[j] + 1.0;
+        out[j - 1] = values::IsNotAtMostZero(in[j]) ? 1.0 : out[j] + 1.0;
     }
     return DataExt(std::move(out));
 }

@@ -1,5 +1,6 @@
 #include "strategy/reference/barssince_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -11,7 +12,7 @@ DataExt BarsSince(DataExt const& x) {
     bool found = false;
     std::size_t since = 0;  // the first true bar, once found
     for (std::size_t i = walk.first; i < in.size(); ++i) {
-        if (!found && R::IsTrue(in[i])) {
+        if (!found && values::IsTrue(in[i])) {
             found = true;
             since = i;
         }

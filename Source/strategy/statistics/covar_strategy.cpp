@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "compiler/values.h"
 #include "strategy/statistics/statistics_rules.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -19,7 +20,7 @@ double Value(Stats::CoDeviations const& sums, std::uint64_t length) {
 
 DataExt Covar(DataExt const& x, DataExt const& y, std::uint64_t n) {
     if (n < 2) {
-        return DataExt(std::vector<double>(x.getRawData().size(), R::kNoValue));
+        return DataExt(std::vector<double>(x.getRawData().size(), values::kNoValue));
     }
     return Stats::PairByCount(x, y, n, false, Value);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "compiler/values.h"
 #include "strategy/statistics/statistics_rules.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -22,16 +23,16 @@ DataExt Relate(DataExt const& x, DataExt const& y, std::uint64_t n) {
 DataExt Relate(DataExt const& x, DataExt const& y, DataExt const& n) {
     auto const value = [](Stats::CoDeviations const& sums, std::uint64_t length) {
         if (length == 1) {
-            return R::kNoValue;
+            return values::kNoValue;
         }
         double const d = static_cast<double>(length - 1);
         double const denominator = std::sqrt(sums.yy / d) * std::sqrt(sums.xx / d);
         if (denominator == 0.0) {
-            return R::kNoValue;
+            return values::kNoValue;
         }
         return (sums.xy / d) / denominator;
     };
-    return Stats::PairBySeries(x, y, n, true, value, R::kNoValue, R::kNoValue);
+    return Stats::PairBySeries(x, y, n, true, value, values::kNoValue, values::kNoValue);
 }
 
 DataExt RelateStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "compiler/values.h"
+
 using R = StrategyRules;
 
 double StatisticsRules::Deviations(std::vector<double> const& series, R::Window window, double mean,
@@ -32,12 +34,12 @@ DataExt StatisticsRules::DispersionByCount(DataExt const& x, std::uint64_t n, Di
             sum -= Read(in[i - static_cast<std::size_t>(n)]);
         }
         // The sum is brought up to date even at a bar that gets the marker.
-        if (how.marker_at_marker_bar && R::IsNoValue(in[i])) {
-            walk.out.push_back(R::kNoValue);
+        if (how.marker_at_marker_bar && values::IsNoValue(in[i])) {
+            walk.out.push_back(values::kNoValue);
             continue;
         }
         if (!R::CountWindowFull(i, walk.first, n)) {
-            walk.out.push_back(R::kNoValue);
+            walk.out.push_back(values::kNoValue);
             continue;
         }
         // n == 0 gives the window of no bars after i.
@@ -52,8 +54,8 @@ DataExt StatisticsRules::DispersionBySeries(DataExt const& x, DataExt const& n, 
     std::vector<double> const& periods = n.getRawData();
     SeriesWalk walk(in, R::CommonLength(in, periods));
     for (std::size_t i = walk.first; i < walk.length; ++i) {
-        if (how.marker_at_marker_bar && R::IsNoValue(in[i])) {
-            walk.out.push_back(R::kNoValue);
+        if (how.marker_at_marker_bar && values::IsNoValue(in[i])) {
+            walk.out.push_back(values::kNoValue);
             continue;
         }
         SeriesBarWindow const bar = SeriesWindowAt(i, walk.first, periods[i]);
@@ -63,7 +65,7 @@ DataExt StatisticsRules::DispersionBySeries(DataExt const& x, DataExt const& n, 
         }
         R::Window const window = bar.window;
         if (how.marker_for_one_bar && window.Length() == 1) {
-            walk.out.push_back(R::kNoValue);
+            walk.out.push_back(values::kNoValue);
             continue;
         }
         double const span = static_cast<double>(window.Length());

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "compiler/data_ext.h"
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -28,7 +29,7 @@ public:
     using R = StrategyRules;
 
     // A window value as the sums read it: the marker reads as 0.0, NaN stays.
-    static double Read(double value) { return R::IsNoValue(value) ? 0.0 : value; }
+    static double Read(double value) { return values::IsNoValue(value) ? 0.0 : value; }
 
     // The window of bar i in a series form, as a signed start so that an
     // empty window still tells how far past i it starts (i + 1 for a period
@@ -172,7 +173,7 @@ DataExt StatisticsRules::PairByCount(DataExt const& x, DataExt const& y, std::ui
             sum_y -= Read(ys[leaving]);
         }
         if (!R::CountWindowFull(i, walk.first, n)) {
-            walk.out.push_back(R::kNoValue);
+            walk.out.push_back(values::kNoValue);
             continue;
         }
         R::Window const window{i + 1 - static_cast<std::size_t>(n), i + 1};
@@ -218,7 +219,7 @@ DataExt StatisticsRules::LineByCount(DataExt const& x, std::uint64_t n, Value&& 
             sums.Remove(static_cast<double>(leaving), Read(in[leaving]));
         }
         if (!R::CountWindowFull(i, walk.first, n)) {
-            walk.out.push_back(R::kNoValue);
+            walk.out.push_back(values::kNoValue);
             continue;
         }
         walk.out.push_back(value(Fit(sums, divisor), bar, y));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "compiler/values.h"
 #include "strategy/statistics/statistics_rules.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -20,7 +21,7 @@ constexpr Stats::Dispersion kStd{Stats::Spread::kSquared, Value, true, true, 0.0
 DataExt Std(DataExt const& x, std::uint64_t n) {
     if (n < 2) {
         // Too few bars to spread: the marker everywhere.
-        return DataExt(std::vector<double>(x.getRawData().size(), R::kNoValue));
+        return DataExt(std::vector<double>(x.getRawData().size(), values::kNoValue));
     }
     return Stats::DispersionByCount(x, n, kStd);
 }

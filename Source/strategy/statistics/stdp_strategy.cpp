@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "compiler/values.h"
 #include "strategy/statistics/statistics_rules.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -23,7 +24,7 @@ constexpr Stats::Dispersion kStdp{Stats::Spread::kSquared, Value, true, false, k
 DataExt Stdp(DataExt const& x, std::uint64_t n) {
     if (n < 2) {
         // Too few bars to spread: the marker everywhere.
-        return DataExt(std::vector<double>(x.getRawData().size(), R::kNoValue));
+        return DataExt(std::vector<double>(x.getRawData().size(), values::kNoValue));
     }
     return Stats::DispersionByCount(x, n, kStdp);
 }

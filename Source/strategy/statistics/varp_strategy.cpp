@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "compiler/values.h"
 #include "strategy/statistics/statistics_rules.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 double Value(double deviations, double length) { return deviations / length; }
 
-constexpr Stats::Dispersion kVarp{Stats::Spread::kSquared, Value, false, false, R::kNoValue, 0.0};
+constexpr Stats::Dispersion kVarp{Stats::Spread::kSquared, Value, false, false, values::kNoValue, 0.0};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_util.h"
 
 namespace {
@@ -74,7 +75,7 @@ DataExt StrategyRules::ExecNumberOrSeries(std::vector<DataExt> const& args,
 std::size_t StrategyRules::FirstValidBar(std::vector<double> const& series, std::size_t length) {
     std::size_t const end = std::min(length, series.size());
     for (std::size_t i = 0; i < end; ++i) {
-        if (!IsNoValue(series[i])) {
+        if (!values::IsNoValue(series[i])) {
             return i;
         }
     }
@@ -86,7 +87,7 @@ std::size_t StrategyRules::FirstValidBar(std::initializer_list<std::vector<doubl
     for (std::size_t i = 0; i < length; ++i) {
         bool all = true;
         for (std::vector<double> const* one : series) {
-            if (one == nullptr || IsNoValue(At(*one, i))) {
+            if (one == nullptr || values::IsNoValue(At(*one, i))) {
                 all = false;
                 break;
             }
@@ -101,7 +102,7 @@ std::size_t StrategyRules::FirstValidBar(std::initializer_list<std::vector<doubl
 std::size_t StrategyRules::AppendLeadingNoValue(std::vector<double> const& input, std::size_t length,
                                                 std::vector<double>& out) {
     std::size_t const first = FirstValidBar(input, length);
-    out.insert(out.end(), first, kNoValue);
+    out.insert(out.end(), first, values::kNoValue);
     return first;
 }
 
@@ -109,7 +110,7 @@ std::size_t StrategyRules::AppendLeadingNoValue(
     std::initializer_list<std::vector<double> const*> series, std::size_t length,
     std::vector<double>& out) {
     std::size_t const first = FirstValidBar(series, length);
-    out.insert(out.end(), first, kNoValue);
+    out.insert(out.end(), first, values::kNoValue);
     return first;
 }
 
@@ -175,7 +176,7 @@ StrategyRules::Window StrategyRules::SeriesWindow(std::size_t i, std::size_t fir
 double StrategyRules::WindowSum(std::vector<double> const& series, Window window) {
     double sum = 0.0;
     WalkWindow(series, window, [&sum](double value, std::size_t) {
-        if (!IsNoValue(value)) {
+        if (!values::IsNoValue(value)) {
             sum += value;
         }
     });
@@ -187,7 +188,7 @@ StrategyRules::WeightedSum StrategyRules::WindowWeightedSum(std::vector<double> 
     WeightedSum sum{0.0, 0.0};
     WalkWindow(series, window, [&sum](double value, std::size_t offset) {
         double const weight = static_cast<double>(offset + 1);
-        if (!IsNoValue(value)) {
+        if (!values::IsNoValue(value)) {
             sum.weighted += weight * value;
         }
         sum.weights += weight;
@@ -205,7 +206,7 @@ double StrategyRules::WindowSumCache::Sum(Window window) {
         last_ = Window{window.begin, window.begin};
     }
     for (std::size_t j = last_.end; j < end; ++j) {
-        if (!IsNoValue(series_[j])) {
+        if (!values::IsNoValue(series_[j])) {
             sum_ += series_[j];
         }
     }
@@ -224,7 +225,7 @@ StrategyRules::WeightedSum StrategyRules::WeightedWindowSumCache::Sum(Window win
     }
     for (std::size_t j = last_.end; j < end; ++j) {
         double const weight = static_cast<double>(j - window.begin + 1);
-        if (!IsNoValue(series_[j])) {
+        if (!values::IsNoValue(series_[j])) {
             sum_.weighted += weight * series_[j];
         }
         sum_.weights += weight;
@@ -237,7 +238,7 @@ void StrategyRules::TrailingTrueBars::Push(std::size_t i, double value) {
     while (!bars_.empty() && static_cast<std::uint64_t>(i - bars_.front()) >= count_) {
         bars_.pop_front();
     }
-    if (IsTrue(value)) {
+    if (values::IsTrue(value)) {
         bars_.push_back(i);
     }
 }

@@ -1,19 +1,20 @@
 #include "strategy/util/strategy_util.h"
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_rules.h"
 
 namespace {
 
 double Read(BarStore const& bars, std::uint64_t index, BarStore::Field field) {
     if (index >= bars.size()) {
-        return StrategyRules::kNoValue;
+        return values::kNoValue;
     }
     return bars.Value(field, static_cast<std::size_t>(index));
 }
 
 double Read(StrategyUtil::Rows const& rows, std::uint64_t index, BarStore::Field field) {
     if (index >= rows.size()) {
-        return StrategyRules::kNoValue;
+        return values::kNoValue;
     }
     return BarStore::FieldValue(rows[static_cast<std::size_t>(index)], field);
 }
