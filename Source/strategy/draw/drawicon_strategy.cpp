@@ -1,10 +1,10 @@
 #include "strategy/draw/drawicon_strategy.h"
 
-#include "strategy/draw/draw_rules.h"
+#include "strategy/draw/bar_entries.h"
 #include "strategy/util/strategy_rules.h"
 
 DataExt DrawIcon(DataExt const& condition, DataExt const& price, DataExt const& icon, DataExt const& offset) {
-    return DataExt(DrawEntry("DRAWICON", DrawRules::PointsWhereTrue(condition, price, offset),
+    return DataExt(DrawEntry("DRAWICON", BarEntries::PointsWhereTrue(condition, price, offset),
                              StrategyRules::ToInt(icon.getSingleNumber())));
 }
 

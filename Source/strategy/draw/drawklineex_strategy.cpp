@@ -1,7 +1,7 @@
 #include "strategy/draw/drawklineex_strategy.h"
 
 #include "compiler/values.h"
-#include "strategy/draw/draw_rules.h"
+#include "strategy/draw/bar_entries.h"
 #include "strategy/util/strategy_rules.h"
 
 DataExt DrawKLineEx(DataExt const& condition, DataExt const& high, DataExt const& open, DataExt const& low, DataExt const& close) {
@@ -11,11 +11,11 @@ DataExt DrawKLineEx(DataExt const& condition, DataExt const& high, DataExt const
     std::vector<double> const& l = low.getRawData();
     std::vector<double> const& c = close.getRawData();
     std::size_t const n = StrategyRules::CommonLength(cond, h, o, l, c);
-    std::vector<DrawRules::Candle> candles;
+    std::vector<BarEntries::Candle> candles;
     candles.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        candles.push_back(values::IsTrue(cond[i]) ? DrawRules::MakeCandle(h[i], o[i], l[i], c[i])
-                                                         : DrawRules::EmptyCandle());
+        candles.push_back(values::IsTrue(cond[i]) ? BarEntries::MakeCandle(h[i], o[i], l[i], c[i])
+                                                         : BarEntries::EmptyCandle());
     }
     return DataExt(DrawEntry("DRAWKLINEEX", std::move(candles)));
 }

@@ -1,7 +1,7 @@
 #include "strategy/draw/drawsl_strategy.h"
 
 #include "compiler/values.h"
-#include "strategy/draw/draw_rules.h"
+#include "strategy/draw/bar_entries.h"
 #include "strategy/util/strategy_rules.h"
 
 DataExt DrawSL(DataExt const& condition, DataExt const& price, DataExt const& slope, DataExt const& length, DataExt const& direction) {

@@ -1,9 +1,9 @@
 #include "strategy/draw/drawtext_strategy.h"
 
-#include "strategy/draw/draw_rules.h"
+#include "strategy/draw/bar_entries.h"
 
 DataExt DrawText(DataExt const& condition, DataExt const& price, DataExt const& text, DataExt const& offset) {
-    return DataExt(DrawEntry("DRAWTEXT", DrawRules::PointsWhereTrue(condition, price, offset),
+    return DataExt(DrawEntry("DRAWTEXT", BarEntries::PointsWhereTrue(condition, price, offset),
                              text.m_string));
 }
 

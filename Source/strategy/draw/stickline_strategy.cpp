@@ -1,7 +1,7 @@
 #include "strategy/draw/stickline_strategy.h"
 
 #include "compiler/values.h"
-#include "strategy/draw/draw_rules.h"
+#include "strategy/draw/bar_entries.h"
 #include "strategy/util/strategy_rules.h"
 
 DataExt StickLine(DataExt const& condition, DataExt const& price1, DataExt const& price2, DataExt const& width, DataExt const& attribute) {

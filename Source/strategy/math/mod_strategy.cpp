@@ -3,7 +3,8 @@
 #include <climits>
 
 #include "compiler/values.h"
-#include "strategy/math/math_rules.h"
+#include "strategy/util/bar_map.h"
+#include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
 
@@ -19,9 +20,9 @@ double ModItem(double x, double y) {
     return static_cast<double>(dividend % divisor);
 }
 
-DataExt Mod(DataExt const& x, double y) { return math_rules::MapBarsWith(x, y, ModItem); }
+DataExt Mod(DataExt const& x, double y) { return bar_map::MapBarsWith(x, y, ModItem); }
 
-DataExt Mod(DataExt const& x, DataExt const& y) { return math_rules::MapBarPairs(x, y, ModItem); }
+DataExt Mod(DataExt const& x, DataExt const& y) { return bar_map::MapBarPairs(x, y, ModItem); }
 
 DataExt ModStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
     // X is read as a series, so a number X has no bars. A divisor that is not

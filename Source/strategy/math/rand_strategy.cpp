@@ -3,7 +3,8 @@
 #include <cstdlib>
 
 #include "compiler/values.h"
-#include "strategy/math/math_rules.h"
+#include "strategy/util/bar_map.h"
+#include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
 
@@ -27,7 +28,7 @@ DataExt Rand(DataExt const& n, Environment const& env) {
 
 DataExt Rand(DataExt const& n) {
     // The marker test comes first, so a marker bar consumes no draw.
-    return math_rules::MapBars(n, [](double bound) { return RandItem(std::rand(), bound); });
+    return bar_map::MapBars(n, [](double bound) { return RandItem(std::rand(), bound); });
 }
 
 DataExt RandStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "compiler/values.h"
-#include "strategy/math/math_rules.h"
+#include "strategy/util/bar_map.h"
+#include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
 
@@ -41,11 +42,11 @@ double Round2Item(double x, std::uint64_t decimals) {
 }
 
 DataExt Round2(DataExt const& x, std::uint64_t decimals) {
-    return math_rules::MapBars(x, [decimals](double value) { return Round2Item(value, decimals); });
+    return bar_map::MapBars(x, [decimals](double value) { return Round2Item(value, decimals); });
 }
 
 DataExt Round2(DataExt const& x, DataExt const& n) {
-    return math_rules::MapBarPairs(
+    return bar_map::MapBarPairs(
         x, n, [](double value, double count) { return Round2Item(value, SeriesDecimals(count)); });
 }
 

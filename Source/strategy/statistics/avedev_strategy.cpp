@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "strategy/statistics/statistics_rules.h"
+#include "strategy/statistics/window_statistics.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
-using Stats = StatisticsRules;
+using Stats = WindowStatistics;
 
 namespace {
 
@@ -14,7 +14,9 @@ constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 double Value(double deviations, double length) { return deviations / length; }
 
-constexpr Stats::Dispersion kAveDev{Stats::Spread::kAbsolute, Value, false, false, kNan, -0.0};
+constexpr Stats::Dispersion kAveDev = Stats::Dispersion::Of(Stats::Spread::kAbsolute, Value)
+                                          .EmptyNext(kNan)
+                                          .EmptyBeyond(-0.0);
 
 }  // namespace
 

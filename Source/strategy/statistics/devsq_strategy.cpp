@@ -1,16 +1,16 @@
 #include "strategy/statistics/devsq_strategy.h"
 
-#include "strategy/statistics/statistics_rules.h"
+#include "strategy/statistics/window_statistics.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
-using Stats = StatisticsRules;
+using Stats = WindowStatistics;
 
 namespace {
 
 double Value(double deviations, double) { return deviations; }
 
-constexpr Stats::Dispersion kDevSq{Stats::Spread::kSquared, Value, false, false, 0.0, 0.0};
+constexpr Stats::Dispersion kDevSq = Stats::Dispersion::Of(Stats::Spread::kSquared, Value);
 
 }  // namespace
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "compiler/values.h"
-#include "strategy/statistics/statistics_rules.h"
+#include "strategy/statistics/window_statistics.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
-using Stats = StatisticsRules;
+using Stats = WindowStatistics;
 
 DataExt Relate(DataExt const& x, DataExt const& y, std::uint64_t n) {
     if (n < 2) {

@@ -4,17 +4,19 @@
 #include <vector>
 
 #include "compiler/values.h"
-#include "strategy/statistics/statistics_rules.h"
+#include "strategy/statistics/window_statistics.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
-using Stats = StatisticsRules;
+using Stats = WindowStatistics;
 
 namespace {
 
 double Value(double deviations, double length) { return std::sqrt(deviations / (length - 1.0)); }
 
-constexpr Stats::Dispersion kStd{Stats::Spread::kSquared, Value, true, true, 0.0, 0.0};
+constexpr Stats::Dispersion kStd = Stats::Dispersion::Of(Stats::Spread::kSquared, Value)
+                                       .MarkerAtMarkerBar()
+                                       .MarkerForOneBar();
 
 }  // namespace
 

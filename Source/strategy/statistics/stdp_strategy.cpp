@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "compiler/values.h"
-#include "strategy/statistics/statistics_rules.h"
+#include "strategy/statistics/window_statistics.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
-using Stats = StatisticsRules;
+using Stats = WindowStatistics;
 
 namespace {
 
@@ -17,7 +17,10 @@ constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 double Value(double deviations, double length) { return std::sqrt(deviations / length); }
 
-constexpr Stats::Dispersion kStdp{Stats::Spread::kSquared, Value, true, false, kNan, kNan};
+constexpr Stats::Dispersion kStdp = Stats::Dispersion::Of(Stats::Spread::kSquared, Value)
+                                        .MarkerAtMarkerBar()
+                                        .EmptyNext(kNan)
+                                        .EmptyBeyond(kNan);
 
 }  // namespace
 

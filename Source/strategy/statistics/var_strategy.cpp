@@ -2,17 +2,19 @@
 
 #include <vector>
 
-#include "strategy/statistics/statistics_rules.h"
+#include "strategy/statistics/window_statistics.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
-using Stats = StatisticsRules;
+using Stats = WindowStatistics;
 
 namespace {
 
 double Value(double deviations, double length) { return deviations / (length - 1.0); }
 
-constexpr Stats::Dispersion kVar{Stats::Spread::kSquared, Value, false, true, -0.0, 0.0};
+constexpr Stats::Dispersion kVar = Stats::Dispersion::Of(Stats::Spread::kSquared, Value)
+                                       .MarkerForOneBar()
+                                       .EmptyNext(-0.0);
 
 }  // namespace
 

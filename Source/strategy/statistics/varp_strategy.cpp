@@ -3,17 +3,18 @@
 #include <vector>
 
 #include "compiler/values.h"
-#include "strategy/statistics/statistics_rules.h"
+#include "strategy/statistics/window_statistics.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
-using Stats = StatisticsRules;
+using Stats = WindowStatistics;
 
 namespace {
 
 double Value(double deviations, double length) { return deviations / length; }
 
-constexpr Stats::Dispersion kVarp{Stats::Spread::kSquared, Value, false, false, values::kNoValue, 0.0};
+constexpr Stats::Dispersion kVarp = Stats::Dispersion::Of(Stats::Spread::kSquared, Value)
+                                        .EmptyNext(values::kNoValue);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
-#include "strategy/math/math_rules.h"
+#include "strategy/math/widening_exec.h"
 
-namespace math_rules {
+#include "strategy/util/strategy_rules.h"
+
+namespace widening_exec {
 
 DataExt Exec1(std::vector<DataExt>& args, Environment const& env, Worker1 worker) {
     StrategyRules::WidenNumberToBars(args[0], env);
@@ -13,4 +15,4 @@ DataExt Exec2(std::vector<DataExt>& args, Environment const& env, Worker2 worker
     return worker(args[0], args[1]);
 }
 
-}  // namespace math_rules
+}  // namespace widening_exec

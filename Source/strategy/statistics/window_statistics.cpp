@@ -1,4 +1,4 @@
-#include "strategy/statistics/statistics_rules.h"
+#include "strategy/statistics/window_statistics.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 
 using R = StrategyRules;
 
-double StatisticsRules::Deviations(std::vector<double> const& series, R::Window window, double mean,
+double WindowStatistics::Deviations(std::vector<double> const& series, R::Window window, double mean,
                                    Spread spread) {
     std::size_t const end = std::min(window.end, series.size());
     double sum = 0.0;
@@ -23,7 +23,7 @@ double StatisticsRules::Deviations(std::vector<double> const& series, R::Window 
     return sum;
 }
 
-DataExt StatisticsRules::DispersionByCount(DataExt const& x, std::uint64_t n, Dispersion const& how) {
+DataExt WindowStatistics::DispersionByCount(DataExt const& x, std::uint64_t n, Dispersion const& how) {
     std::vector<double> const& in = x.getRawData();
     SeriesWalk walk(in);
     double const divisor = static_cast<double>(n);
@@ -49,7 +49,7 @@ DataExt StatisticsRules::DispersionByCount(DataExt const& x, std::uint64_t n, Di
     return walk.Result();
 }
 
-DataExt StatisticsRules::DispersionBySeries(DataExt const& x, DataExt const& n, Dispersion const& how) {
+DataExt WindowStatistics::DispersionBySeries(DataExt const& x, DataExt const& n, Dispersion const& how) {
     std::vector<double> const& in = x.getRawData();
     std::vector<double> const& periods = n.getRawData();
     SeriesWalk walk(in, R::CommonLength(in, periods));
@@ -74,7 +74,7 @@ DataExt StatisticsRules::DispersionBySeries(DataExt const& x, DataExt const& n, 
     return walk.Result();
 }
 
-StatisticsRules::CoDeviations StatisticsRules::JointDeviations(std::vector<double> const& x,
+WindowStatistics::CoDeviations WindowStatistics::JointDeviations(std::vector<double> const& x,
                                                                std::vector<double> const& y,
                                                                R::Window window, double mean_x,
                                                                double mean_y, bool squares) {
@@ -92,7 +92,7 @@ StatisticsRules::CoDeviations StatisticsRules::JointDeviations(std::vector<doubl
     return sums;
 }
 
-StatisticsRules::Line StatisticsRules::Fit(LineSums const& sums, double length) {
+WindowStatistics::Line WindowStatistics::Fit(LineSums const& sums, double length) {
     Line line{false, 0.0, sums.sx / length, sums.sy / length};
     double const denominator = sums.sxx - (line.mean_x * line.mean_x) * length;
     if (denominator == 0.0) {
@@ -103,7 +103,7 @@ StatisticsRules::Line StatisticsRules::Fit(LineSums const& sums, double length) 
     return line;
 }
 
-StatisticsRules::LineSums StatisticsRules::WindowLineSums(std::vector<double> const& x,
+WindowStatistics::LineSums WindowStatistics::WindowLineSums(std::vector<double> const& x,
                                                           R::Window window) {
     std::size_t const end = std::min(window.end, x.size());
     LineSums sums;
