@@ -73,31 +73,34 @@ TEST(StrategyRulesTest, ToCount) {
     }
 }
 
+// FitsInt tells a truncation to INT_MIN (-2147483648.x) from the stand-in.
 TEST(StrategyRulesTest, ToInt) {
     struct Case {
         double x;
+        bool fits;
         int value;
     };
     Case const cases[] = {
-        {5.9, 5},
-        {-5.9, -5},
-        {0.5, 0},
-        {-0.5, 0},
-        {2147483647.0, INT_MAX},
-        {2147483647.9, INT_MAX},
-        {2147483648.0, INT_MIN},
-        {-2147483648.0, INT_MIN},
-        {-2147483648.9, INT_MIN},
-        {-2147483649.0, INT_MIN},
-        {1e10, INT_MIN},
-        {-1e10, INT_MIN},
-        {kInf, INT_MIN},
-        {-kInf, INT_MIN},
-        {kNan, INT_MIN},
-        {M, -100000},
+        {5.9, true, 5},
+        {-5.9, true, -5},
+        {0.5, true, 0},
+        {-0.5, true, 0},
+        {2147483647.0, true, INT_MAX},
+        {2147483647.9, true, INT_MAX},
+        {2147483648.0, false, INT_MIN},
+        {-2147483648.0, true, INT_MIN},
+        {-2147483648.9, true, INT_MIN},
+        {-2147483649.0, false, INT_MIN},
+        {1e10, false, INT_MIN},
+        {-1e10, false, INT_MIN},
+        {kInf, false, INT_MIN},
+        {-kInf, false, INT_MIN},
+        {kNan, false, INT_MIN},
+        {M, true, -100000},
     };
     for (Case const& c : cases) {
         EXPECT_EQ(R::ToInt(c.x), c.value) << "x = " << c.x;
+        EXPECT_EQ(R::FitsInt(c.x), c.fits) << "x = " << c.x;
     }
 }
 
