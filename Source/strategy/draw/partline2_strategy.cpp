@@ -3,7 +3,6 @@
 #include <string>
 
 #include "compiler/values.h"
-#include "strategy/util/strategy_rules.h"
 
 DataExt PartLine2(DataExt const& price, std::vector<DataExt> const& pairs) {
     static std::string const kNoColor;

@@ -3,9 +3,6 @@
 #include <utility>
 
 #include "compiler/values.h"
-#include "strategy/util/strategy_rules.h"
-
-using R = StrategyRules;
 
 DataExt AlignRight(DataExt const& x) {
     std::vector<double> const& in = x.getRawData();

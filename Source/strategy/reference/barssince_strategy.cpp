@@ -2,9 +2,6 @@
 
 #include "compiler/values.h"
 #include "strategy/util/series_walk.h"
-#include "strategy/util/strategy_rules.h"
-
-using R = StrategyRules;
 
 DataExt BarsSince(DataExt const& x) {
     std::vector<double> const& in = x.getRawData();

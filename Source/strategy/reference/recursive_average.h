@@ -10,7 +10,6 @@
 #include "compiler/data_ext.h"
 #include "compiler/values.h"
 #include "strategy/util/series_walk.h"
-#include "strategy/util/strategy_rules.h"
 
 namespace recursive_average {
 

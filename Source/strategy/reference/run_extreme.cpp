@@ -5,9 +5,6 @@
 
 #include "compiler/values.h"
 #include "strategy/reference/extreme_order.h"
-#include "strategy/util/strategy_rules.h"
-
-using R = StrategyRules;
 
 namespace run_extreme {
 
