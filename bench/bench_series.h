@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_rules.h"
 
 namespace bench_series {
@@ -32,8 +33,7 @@ inline std::vector<double> Price(std::int64_t bars, std::uint64_t seed = kSeed,
     double value = 100.0;
     for (std::int64_t i = 0; i < bars; ++i) {
         value += static_cast<double>(Next(seed) % 2001) / 1000.0 - 1.0;
-        out.push_back(marker_one_in != 0 && Next(seed) % marker_one_in == 0 ? StrategyRules::kNoValue
-                                                                            : value);
+        out.push_back(marker_one_in != 0 && Next(seed) % marker_one_in == 0 ? values::kNoValue : value);
     }
     return out;
 }

@@ -13,7 +13,7 @@
 #include "compiler/data_ext.h"
 
 struct Environment {
-    // Bars as texts, the form C++ callers hand to the compiler.
+    // The text rows C++ callers hand to the compiler; they become `rows`.
     using Row = BarStore::Row;
     using Rows = BarStore::Rows;
 
@@ -22,8 +22,10 @@ struct Environment {
     // for the run and go back to the compiler when it ends.
     void Reset();
 
-    // The bars of the run in progress, oldest first; read them through
-    // StrategyUtil.
+    // The bars of the run in progress, oldest first, as columns of numbers
+    // (each text read once, when it came in). The market functions take whole
+    // columns; functions that walk single bars or their times read them
+    // through StrategyUtil.
     BarStore rows;
     // Minutes per bar; 0 until the compiler stores one.
     std::uint64_t period = 0;

@@ -13,11 +13,15 @@
 class Strategy {
 public:
     // args: the evaluated call arguments in call order (the caller may move
-    // them in). env: the run's bars and period; the reference is not const,
+    // them in), at least as many as the name table's least count for the
+    // function's name: the evaluator checks every call against the table
+    // first, and callers that skip it go through ExecByName. Exec reads them
+    // by position and looks at their number only for optional trailing
+    // arguments. env: the run's bars and period; the reference is not const,
     // but no function writes through it, and none reads its variables (they
     // arrive as arguments). node: the call's node, unused by the library.
     // Never throws; arguments of kinds a function does not take give
-    // DataExt(), and an argument that is not there is never read.
+    // DataExt().
     virtual DataExt Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode> node) = 0;
 
     // Callers delete objects through this interface.

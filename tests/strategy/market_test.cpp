@@ -40,7 +40,7 @@ TEST(StrategyUtilTest, FieldReading) {
         {{{"c", "0"}, {"close", "7"}}, 0.0},  // "0" is not empty
     };
     for (Case const& c : cases) {
-        EXPECT_EQ(StrategyUtil::Field(c.row, "c", "close"), c.value);
+        EXPECT_EQ(BarStore::FieldValue(c.row, BarStore::kClose), c.value);
         EXPECT_EQ(CloseItem(c.row), c.value);
     }
 }
@@ -57,7 +57,7 @@ TEST(StrategyUtilTest, PriceReaders) {
     Environment::Rows const rows = SampleRows();
     Environment::Rows const before = rows;
     struct Case {
-        double (*read)(StrategyUtil::Rows const&, std::uint64_t);
+        double (*read)(BarStore const&, std::uint64_t);
         double values[3];
     };
     Case const cases[] = {

@@ -10,21 +10,23 @@
 #include <limits>
 #include <vector>
 
+#include "compiler/values.h"
+
 namespace {
 
 using R = StrategyRules;
-constexpr double M = R::kNoValue;
+constexpr double M = values::kNoValue;
 const double kNan = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 constexpr std::uint64_t kTwo63 = std::uint64_t{1} << 63;
 
 TEST(StrategyRulesTest, NoValueIsOnlyTheExactMarker) {
-    EXPECT_TRUE(R::IsNoValue(-100000.0));
-    EXPECT_FALSE(R::IsNoValue(kNan));
-    EXPECT_FALSE(R::IsNoValue(-100000.0000001));
-    EXPECT_FALSE(R::IsNoValue(0.0));
+    EXPECT_TRUE(values::IsNoValue(-100000.0));
+    EXPECT_FALSE(values::IsNoValue(kNan));
+    EXPECT_FALSE(values::IsNoValue(-100000.0000001));
+    EXPECT_FALSE(values::IsNoValue(0.0));
     std::uint64_t bits;
-    double marker = R::kNoValue;
+    double marker = values::kNoValue;
     std::memcpy(&bits, &marker, sizeof bits);
     EXPECT_EQ(bits, 0xC0F86A0000000000ull);
 }
@@ -71,31 +73,34 @@ TEST(StrategyRulesTest, ToCount) {
     }
 }
 
+// FitsInt tells a truncation to INT_MIN (-2147483648.x) from the stand-in.
 TEST(StrategyRulesTest, ToInt) {
     struct Case {
         double x;
+        bool fits;
         int value;
     };
     Case const cases[] = {
-        {5.9, 5},
-        {-5.9, -5},
-        {0.5, 0},
-        {-0.5, 0},
-        {2147483647.0, INT_MAX},
-        {2147483647.9, INT_MAX},
-        {2147483648.0, INT_MIN},
-        {-2147483648.0, INT_MIN},
-        {-2147483648.9, INT_MIN},
-        {-2147483649.0, INT_MIN},
-        {1e10, INT_MIN},
-        {-1e10, INT_MIN},
-        {kInf, INT_MIN},
-        {-kInf, INT_MIN},
-        {kNan, INT_MIN},
-        {M, -100000},
+        {5.9, true, 5},
+        {-5.9, true, -5},
+        {0.5, true, 0},
+        {-0.5, true, 0},
+        {2147483647.0, true, INT_MAX},
+        {2147483647.9, true, INT_MAX},
+        {2147483648.0, false, INT_MIN},
+        {-2147483648.0, true, INT_MIN},
+        {-2147483648.9, true, INT_MIN},
+        {-2147483649.0, false, INT_MIN},
+        {1e10, false, INT_MIN},
+        {-1e10, false, INT_MIN},
+        {kInf, false, INT_MIN},
+        {-kInf, false, INT_MIN},
+        {kNan, false, INT_MIN},
+        {M, true, -100000},
     };
     for (Case const& c : cases) {
         EXPECT_EQ(R::ToInt(c.x), c.value) << "x = " << c.x;
+        EXPECT_EQ(R::FitsInt(c.x), c.fits) << "x = " << c.x;
     }
 }
 
@@ -144,9 +149,9 @@ TEST(StrategyRulesTest, TruthTests) {
         {kNan, false, true, true},
     };
     for (Case const& c : cases) {
-        EXPECT_EQ(R::IsTrue(c.x), c.is_true) << c.x;
-        EXPECT_EQ(R::IsNotAtMostZero(c.x), c.not_at_most_zero) << c.x;
-        EXPECT_EQ(R::IsNonZero(c.x), c.non_zero) << c.x;
+        EXPECT_EQ(values::IsTrue(c.x), c.is_true) << c.x;
+        EXPECT_EQ(values::IsNotAtMostZero(c.x), c.not_at_most_zero) << c.x;
+        EXPECT_EQ(values::IsNonZero(c.x), c.non_zero) << c.x;
     }
     EXPECT_EQ(R::Truth(true), 1.0);
     EXPECT_EQ(R::Truth(false), 0.0);

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "strategy/util/exec_by_name.h"
 #include "strategy/util/strategy_factory.h"
 #include "support/walks/series.h"
 
@@ -41,14 +42,14 @@ inline Environment Bars(std::size_t count, Environment::Row const& row = {{"c", 
     return env;
 }
 
-// One Exec of the named function, the way the evaluator makes it.
+// One Exec of the named function, the way the evaluator makes it; too few
+// arguments for the name table give the empty value.
 inline DataExt Call(std::string const& name, std::vector<DataExt> args, Environment& env) {
-    std::unique_ptr<Strategy> strategy(StrategyFactory::StrategyByName(name));
-    if (!strategy) {
+    if (std::unique_ptr<Strategy>(StrategyFactory::StrategyByName(name)) == nullptr) {
         ADD_FAILURE() << "no class for " << name;
         return DataExt();
     }
-    return strategy->Exec(std::move(args), env, nullptr);
+    return ExecByName(name, std::move(args), env);
 }
 
 // The values with every digit a double needs, for failure messages.

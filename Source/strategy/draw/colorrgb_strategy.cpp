@@ -16,7 +16,6 @@ DataExt ColorRGB(DataExt const& red, DataExt const& green, DataExt const& blue) 
 }
 
 DataExt ColorrgbStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 3) return DataExt();
     for (std::size_t k = 0; k < 3; ++k) {
         if (!args[k].isSingleNumberType()) return DataExt();
     }

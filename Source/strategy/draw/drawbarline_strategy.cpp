@@ -1,12 +1,11 @@
 #include "strategy/draw/drawbarline_strategy.h"
 
-#include "strategy/draw/draw_rules.h"
+#include "strategy/draw/bar_entries.h"
 
 DataExt DrawBarLine(DataExt const& high, DataExt const& open, DataExt const& low, DataExt const& close) {
-    return DataExt(DrawEntry("DRAWBARLINE", DrawRules::Candles(high, open, low, close)));
+    return DataExt(DrawEntry("DRAWBARLINE", BarEntries::Candles(high, open, low, close)));
 }
 
 DataExt DrawBarLineStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 4) return DataExt();
     return DrawBarLine(args[0], args[1], args[2], args[3]);
 }

@@ -1,12 +1,11 @@
 #include "strategy/draw/drawkline_strategy.h"
 
-#include "strategy/draw/draw_rules.h"
+#include "strategy/draw/bar_entries.h"
 
 DataExt DrawKLine(DataExt const& high, DataExt const& open, DataExt const& low, DataExt const& close) {
-    return DataExt(DrawEntry("DRAWKLINE", DrawRules::Candles(high, open, low, close)));
+    return DataExt(DrawEntry("DRAWKLINE", BarEntries::Candles(high, open, low, close)));
 }
 
 DataExt DrawKLineStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 4) return DataExt();
     return DrawKLine(args[0], args[1], args[2], args[3]);
 }

@@ -1,5 +1,6 @@
 #include "strategy/draw/drawline_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_rules.h"
 
 DataExt DrawLine(DataExt const& start_condition, DataExt const& start_price, DataExt const& end_condition,
@@ -14,21 +15,20 @@ DataExt DrawLine(DataExt const& start_condition, DataExt const& start_price, Dat
     // Only the awaited signal counts at a bar: a start is never its own end.
     bool awaiting_end = false;
     for (std::size_t i = 0; i < n; ++i) {
-        if (!awaiting_end && StrategyRules::IsTrue(starts[i])) {
+        if (!awaiting_end && values::IsTrue(starts[i])) {
             points.emplace_back(start_prices[i], 0.0);
             awaiting_end = true;
-        } else if (awaiting_end && StrategyRules::IsTrue(ends[i])) {
+        } else if (awaiting_end && values::IsTrue(ends[i])) {
             points.emplace_back(end_prices[i], 0.0);
             awaiting_end = false;
         } else {
-            points.emplace_back(StrategyRules::kNoValue, 0.0);
+            points.emplace_back(values::kNoValue, 0.0);
         }
     }
     return DataExt(DrawEntry("DRAWLINE", std::move(points), expand));
 }
 
 DataExt DrawLineStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 4) return DataExt();
     int expand = 0;
     if (args.size() >= 5) {
         if (!args[4].isSingleNumberType()) return DataExt();

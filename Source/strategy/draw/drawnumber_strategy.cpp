@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_rules.h"
 #include "util/util.h"
 
@@ -16,7 +17,7 @@ DataExt DrawNumber(DataExt const& condition, DataExt const& price, DataExt const
     std::vector<DrawNumberEntry> labels;
     labels.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        if (StrategyRules::IsTrue(cond[i])) {
+        if (values::IsTrue(cond[i])) {
             labels.emplace_back(prices[i], Util::DoubleToString(numbers[i], decimals));
         } else {
             labels.emplace_back(prices[i], std::string());
@@ -26,6 +27,6 @@ DataExt DrawNumber(DataExt const& condition, DataExt const& price, DataExt const
 }
 
 DataExt DrawNumberStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 4 || !args[3].isSingleNumberType()) return DataExt();
+    if (!args[3].isSingleNumberType()) return DataExt();
     return DrawNumber(args[0], args[1], args[2], StrategyRules::ToInt(args[3].getSingleNumber()));
 }

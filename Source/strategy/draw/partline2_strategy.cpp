@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "strategy/util/strategy_rules.h"
+#include "compiler/values.h"
 
 DataExt PartLine2(DataExt const& price, std::vector<DataExt> const& pairs) {
     static std::string const kNoColor;
@@ -13,7 +13,7 @@ DataExt PartLine2(DataExt const& price, std::vector<DataExt> const& pairs) {
         std::string const* color = &kNoColor;
         for (std::size_t j = 0; j + 1 < pairs.size(); j += 2) {
             std::vector<double> const& condition = pairs[j].getRawData();
-            if (i < condition.size() && StrategyRules::IsTrue(condition[i])) {
+            if (i < condition.size() && values::IsTrue(condition[i])) {
                 color = &pairs[j + 1].m_string;
                 break;
             }
@@ -24,7 +24,6 @@ DataExt PartLine2(DataExt const& price, std::vector<DataExt> const& pairs) {
 }
 
 DataExt PartLine2Strategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.empty()) return DataExt();
     std::vector<DataExt> pairs;
     pairs.reserve(args.size() - 1);
     for (std::size_t k = 1; k < args.size(); ++k) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_rules.h"
 #include "strategy/util/strategy_util.h"
 
@@ -31,7 +32,7 @@ std::vector<double> RunSar(BarStore const& rows, std::uint64_t n, std::uint64_t 
     double const step_fraction = static_cast<double>(step) / 100.0;
     double const ceiling = static_cast<double>(max) / 100.0;
     if (n == 0 || step_fraction > ceiling) {
-        out.assign(static_cast<std::size_t>(n), R::kNoValue);
+        out.assign(static_cast<std::size_t>(n), values::kNoValue);
         out.resize(rows.size(), 0.0);
         return out;
     }
@@ -45,7 +46,7 @@ std::vector<double> RunSar(BarStore const& rows, std::uint64_t n, std::uint64_t 
         double const high = U::High(rows, i);
         if (low < lowest) lowest = low;
         if (high > highest) highest = high;
-        out.push_back(R::kNoValue);
+        out.push_back(values::kNoValue);
     }
 
     // The close of the window's last bar against the open of its first.
@@ -114,9 +115,6 @@ DataExt Sar(BarStore const& rows, std::uint64_t n, std::uint64_t step, std::uint
 }
 
 DataExt SarStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
-    if (args.size() < 3) {
-        return DataExt();
-    }
     for (std::size_t k = 0; k < 3; ++k) {
         if (!args[k].isSingleNumberType()) {
             return DataExt();

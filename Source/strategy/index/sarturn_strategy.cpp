@@ -10,9 +10,6 @@ DataExt SarTurn(BarStore const& rows, std::uint64_t n, std::uint64_t step, std::
 }
 
 DataExt SarTurnStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
-    if (args.size() < 3) {
-        return DataExt();
-    }
     // No kind test: a series, text or drawing gives its number field.
     return SarTurn(env.rows, R::ToCount(args[0].getSingleNumber()), R::ToCount(args[1].getSingleNumber()),
                    R::ToCount(args[2].getSingleNumber()));

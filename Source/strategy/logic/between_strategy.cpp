@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -25,8 +26,8 @@ DataExt Between(DataExt const& x, DataExt const& a, DataExt const& b) {
     out.reserve(length);
     // Each bar by itself: no first-valid-bar rule.
     for (std::size_t i = 0; i < length; ++i) {
-        if (R::IsNoValue(in[i]) || R::IsNoValue(first[i]) || R::IsNoValue(second[i])) {
-            out.push_back(R::kNoValue);
+        if (values::IsNoValue(in[i]) || values::IsNoValue(first[i]) || values::IsNoValue(second[i])) {
+            out.push_back(values::kNoValue);
         } else {
             double const lower = Lower(first[i], second[i]);
             double const upper = Upper(first[i], second[i]);
@@ -42,10 +43,10 @@ DataExt Between(DataExt const& x, double a, double b) {
     out.reserve(in.size());
     double const lower = Lower(a, b);
     double const upper = Upper(a, b);
-    bool const bound_missing = R::IsNoValue(a) || R::IsNoValue(b);
+    bool const bound_missing = values::IsNoValue(a) || values::IsNoValue(b);
     for (double value : in) {
-        if (bound_missing || R::IsNoValue(value)) {
-            out.push_back(R::kNoValue);
+        if (bound_missing || values::IsNoValue(value)) {
+            out.push_back(values::kNoValue);
         } else {
             out.push_back(R::Truth(Inside(value, lower, upper)));
         }
@@ -54,9 +55,6 @@ DataExt Between(DataExt const& x, double a, double b) {
 }
 
 DataExt BetweenStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 3) {
-        return DataExt();
-    }
     if (args[1].isSingleNumberType() && args[2].isSingleNumberType()) {
         return Between(args[0], args[1].getSingleNumber(), args[2].getSingleNumber());
     }

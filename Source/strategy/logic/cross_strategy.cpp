@@ -1,5 +1,6 @@
 #include "strategy/logic/cross_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -16,7 +17,7 @@ DataExt Cross(DataExt const& a, DataExt const& b) {
     double prev_down = 0.0;
     for (std::size_t i = walk.first; i < length; ++i) {
         if (i == 0) {
-            walk.out.push_back(R::kNoValue);
+            walk.out.push_back(values::kNoValue);
         } else {
             walk.out.push_back(R::Truth(prev_down > prev_up && up[i] > down[i]));
         }
@@ -27,8 +28,5 @@ DataExt Cross(DataExt const& a, DataExt const& b) {
 }
 
 DataExt CrossStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     return Cross(args[0], args[1]);
 }

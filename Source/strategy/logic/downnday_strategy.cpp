@@ -25,10 +25,5 @@ DataExt DownNDay(DataExt const& x, DataExt const& n) {
 }
 
 DataExt DownNDayStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::NumberOrSeries(
-        args[1], [&](double n) { return DownNDay(x, n); }, [&](DataExt const& n) { return DownNDay(x, n); });
+    return R::ExecNumberOrSeries(args, DownNDay, DownNDay);
 }

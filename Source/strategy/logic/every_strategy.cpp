@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -19,7 +20,7 @@ DataExt Every(DataExt const& x, DataExt const& n) {
     // bar. The run inside bar i's window is that run cut to the window.
     std::size_t run = 0;
     for (std::size_t i = walk.first; i < walk.length; ++i) {
-        run = R::IsTrue(in[i]) ? run + 1 : 0;
+        run = values::IsTrue(in[i]) ? run + 1 : 0;
         std::size_t const span = R::SeriesWindow(i, walk.first, lengths[i]).Length();
         walk.out.push_back(R::Truth(static_cast<double>(std::min(run, span)) == lengths[i]));
     }
@@ -27,10 +28,5 @@ DataExt Every(DataExt const& x, DataExt const& n) {
 }
 
 DataExt EveryStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Every(x, n); }, [&](DataExt const& n) { return Every(x, n); });
+    return R::ExecCountOrSeries(args, Every, Every);
 }

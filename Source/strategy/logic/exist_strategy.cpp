@@ -1,5 +1,6 @@
 #include "strategy/logic/exist_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -17,7 +18,7 @@ DataExt Exist(DataExt const& x, DataExt const& n) {
     // far lies at or after its first bar.
     std::size_t after_true = 0;  // one past the latest true bar, 0 before any
     for (std::size_t i = walk.first; i < walk.length; ++i) {
-        if (R::IsTrue(in[i])) {
+        if (values::IsTrue(in[i])) {
             after_true = i + 1;
         }
         R::Window const window = R::SeriesWindow(i, walk.first, lengths[i]);
@@ -27,10 +28,5 @@ DataExt Exist(DataExt const& x, DataExt const& n) {
 }
 
 DataExt ExistStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Exist(x, n); }, [&](DataExt const& n) { return Exist(x, n); });
+    return R::ExecCountOrSeries(args, Exist, Exist);
 }

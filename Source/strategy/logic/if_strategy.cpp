@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -15,10 +16,10 @@ DataExt If(DataExt const& c, DataExt const& a, DataExt const& b) {
     out.reserve(length);
     // Every bar is judged by itself: a marker in C is missing wherever it is.
     for (std::size_t i = 0; i < length; ++i) {
-        if (R::IsNoValue(cond[i])) {
-            out.push_back(R::kNoValue);
+        if (values::IsNoValue(cond[i])) {
+            out.push_back(values::kNoValue);
         } else {
-            out.push_back(R::IsTrue(cond[i]) ? yes[i] : no[i]);
+            out.push_back(values::IsTrue(cond[i]) ? yes[i] : no[i]);
         }
     }
     return DataExt(std::move(out));
@@ -29,19 +30,16 @@ DataExt If(DataExt const& c, double a, double b) {
     std::vector<double> out;
     out.reserve(cond.size());
     for (double value : cond) {
-        if (R::IsNoValue(value)) {
-            out.push_back(R::kNoValue);
+        if (values::IsNoValue(value)) {
+            out.push_back(values::kNoValue);
         } else {
-            out.push_back(R::IsTrue(value) ? a : b);
+            out.push_back(values::IsTrue(value) ? a : b);
         }
     }
     return DataExt(std::move(out));
 }
 
 DataExt IfStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 3) {
-        return DataExt();
-    }
     DataExt const& c = args[0];
     DataExt const& a = args[1];
     DataExt const& b = args[2];

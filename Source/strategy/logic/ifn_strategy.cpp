@@ -11,9 +11,6 @@ DataExt Ifn(DataExt const& c, DataExt const& a, DataExt const& b) { return If(c,
 DataExt Ifn(DataExt const& c, double a, double b) { return If(c, b, a); }
 
 DataExt IfnStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode> node) {
-    if (args.size() < 3) {
-        return DataExt();
-    }
     std::swap(args[1], args[2]);
     return IfStrategy().Exec(std::move(args), env, std::move(node));
 }

@@ -1,9 +1,7 @@
 #include "strategy/logic/last_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
-#include "strategy/util/strategy_rules.h"
-
-using R = StrategyRules;
 
 DataExt Last(DataExt const& x) {
     std::vector<double> const& in = x.getRawData();
@@ -11,15 +9,12 @@ DataExt Last(DataExt const& x) {
     // A later marker or NaN is simply not true: it ends the run with 0.
     double run = 0.0;
     for (std::size_t i = walk.first; i < in.size(); ++i) {
-        run = R::IsTrue(in[i]) ? run + 1.0 : 0.0;
+        run = values::IsTrue(in[i]) ? run + 1.0 : 0.0;
         walk.out.push_back(run);
     }
     return walk.Result();
 }
 
 DataExt LastStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.empty()) {
-        return DataExt();
-    }
     return Last(args[0]);
 }

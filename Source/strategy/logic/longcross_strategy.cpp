@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -23,7 +24,7 @@ DataExt LongCross(DataExt const& a, DataExt const& b, std::uint64_t n) {
         bool const below = up[i] < down[i];
         if (i < warm_end) {
             count = below ? count + 1.0 : 0.0;
-            walk.out.push_back(R::kNoValue);
+            walk.out.push_back(values::kNoValue);
         } else if (below) {
             walk.out.push_back(0.0);
             count += 1.0;
@@ -56,12 +57,5 @@ DataExt LongCross(DataExt const& a, DataExt const& b, DataExt const& n) {
 }
 
 DataExt LongCrossStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 3) {
-        return DataExt();
-    }
-    DataExt const& a = args[0];
-    DataExt const& b = args[1];
-    return R::CountOrSeries(
-        args[2], [&](std::uint64_t n) { return LongCross(a, b, n); },
-        [&](DataExt const& n) { return LongCross(a, b, n); });
+    return R::ExecCountOrSeries(args, LongCross, LongCross);
 }

@@ -41,11 +41,5 @@ DataExt NDay(DataExt const& x, DataExt const& y, DataExt const& n) {
 }
 
 DataExt NDayStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 3) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    DataExt const& y = args[1];
-    return R::NumberOrSeries(
-        args[2], [&](double n) { return NDay(x, y, n); }, [&](DataExt const& n) { return NDay(x, y, n); });
+    return R::ExecNumberOrSeries(args, NDay, NDay);
 }

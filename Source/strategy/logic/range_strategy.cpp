@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -9,8 +10,8 @@ using R = StrategyRules;
 namespace {
 
 double Between(double x, double a, double b) {
-    if (R::IsNoValue(x) || R::IsNoValue(a) || R::IsNoValue(b)) {
-        return R::kNoValue;
+    if (values::IsNoValue(x) || values::IsNoValue(a) || values::IsNoValue(b)) {
+        return values::kNoValue;
     }
     return R::Truth(a < x && x < b);
 }
@@ -40,9 +41,6 @@ DataExt Range(DataExt const& x, DataExt const& a, DataExt const& b) {
 }
 
 DataExt RangeStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 3) {
-        return DataExt();
-    }
     DataExt const& x = args[0];
     DataExt& a = args[1];
     DataExt& b = args[2];

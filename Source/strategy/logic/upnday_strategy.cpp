@@ -25,10 +25,5 @@ DataExt UpNDay(DataExt const& x, DataExt const& n) {
 }
 
 DataExt UpNDayStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::NumberOrSeries(
-        args[1], [&](double n) { return UpNDay(x, n); }, [&](DataExt const& n) { return UpNDay(x, n); });
+    return R::ExecNumberOrSeries(args, UpNDay, UpNDay);
 }

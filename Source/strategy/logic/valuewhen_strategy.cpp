@@ -1,5 +1,6 @@
 #include "strategy/logic/valuewhen_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -13,15 +14,12 @@ DataExt ValueWhen(DataExt const& c, DataExt const& x) {
     for (std::size_t i = walk.first; i < length; ++i) {
         // A false bar keeps the value before it; the first valid bar has none
         // before it and takes x.
-        bool const take = R::IsTrue(condition[i]) || walk.out.empty();
+        bool const take = values::IsTrue(condition[i]) || walk.out.empty();
         walk.out.push_back(take ? in[i] : walk.out.back());
     }
     return walk.Result();
 }
 
 DataExt ValueWhenStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     return ValueWhen(args[0], args[1]);
 }

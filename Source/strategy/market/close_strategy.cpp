@@ -1,14 +1,8 @@
 #include "strategy/market/close_strategy.h"
 
-#include <string>
+#include "compiler/bar_store.h"
 
-#include "strategy/util/strategy_util.h"
-
-double CloseItem(Environment::Row const& row) {
-    static std::string const kShort = "c";
-    static std::string const kLong = "close";
-    return StrategyUtil::Field(row, kShort, kLong);
-}
+double CloseItem(Environment::Row const& row) { return BarStore::FieldValue(row, BarStore::kClose); }
 
 DataExt Close(BarStore const& bars) { return DataExt(bars.Column(BarStore::kClose)); }
 

@@ -1,4 +1,4 @@
-// The close price of every bar: "c", else "close" when "c" is empty.
+// The close price of every bar: BarStore's close column.
 #ifndef FORMULA_STRATEGY_MARKET_CLOSE_STRATEGY_H
 #define FORMULA_STRATEGY_MARKET_CLOSE_STRATEGY_H
 
@@ -9,7 +9,9 @@ public:
     DataExt Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode> node) override;
 };
 
-// One row's close price; 0.0 when absent, empty or not a number.
+// One text row's close price: the number "c" reads as, or "close" when "c" is
+// empty or absent (0.0 when that is absent too). BarStore reads each row
+// this way as it comes in; Close takes BarStore's column, and only tests call this.
 double CloseItem(Environment::Row const& row);
 // One element per bar, never the no-value marker.
 DataExt Close(BarStore const& bars);

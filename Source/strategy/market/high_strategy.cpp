@@ -1,14 +1,8 @@
 #include "strategy/market/high_strategy.h"
 
-#include <string>
+#include "compiler/bar_store.h"
 
-#include "strategy/util/strategy_util.h"
-
-double HighItem(Environment::Row const& row) {
-    static std::string const kShort = "h";
-    static std::string const kLong = "high";
-    return StrategyUtil::Field(row, kShort, kLong);
-}
+double HighItem(Environment::Row const& row) { return BarStore::FieldValue(row, BarStore::kHigh); }
 
 DataExt High(BarStore const& bars) { return DataExt(bars.Column(BarStore::kHigh)); }
 

@@ -1,4 +1,4 @@
-// The high price of every bar: "h", else "high" when "h" is empty.
+// The high price of every bar: BarStore's high column.
 #ifndef FORMULA_STRATEGY_MARKET_HIGH_STRATEGY_H
 #define FORMULA_STRATEGY_MARKET_HIGH_STRATEGY_H
 
@@ -9,7 +9,9 @@ public:
     DataExt Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode> node) override;
 };
 
-// One row's high price; 0.0 when absent, empty or not a number.
+// One text row's high price: the number "h" reads as, or "high" when "h" is
+// empty or absent (0.0 when that is absent too). BarStore reads each row
+// this way as it comes in; High takes BarStore's column, and only tests call this.
 double HighItem(Environment::Row const& row);
 // One element per bar, never the no-value marker.
 DataExt High(BarStore const& bars);

@@ -1,14 +1,8 @@
 #include "strategy/market/low_strategy.h"
 
-#include <string>
+#include "compiler/bar_store.h"
 
-#include "strategy/util/strategy_util.h"
-
-double LowItem(Environment::Row const& row) {
-    static std::string const kShort = "l";
-    static std::string const kLong = "low";
-    return StrategyUtil::Field(row, kShort, kLong);
-}
+double LowItem(Environment::Row const& row) { return BarStore::FieldValue(row, BarStore::kLow); }
 
 DataExt Low(BarStore const& bars) { return DataExt(bars.Column(BarStore::kLow)); }
 

@@ -1,14 +1,8 @@
 #include "strategy/market/open_strategy.h"
 
-#include <string>
+#include "compiler/bar_store.h"
 
-#include "strategy/util/strategy_util.h"
-
-double OpenItem(Environment::Row const& row) {
-    static std::string const kShort = "o";
-    static std::string const kLong = "open";
-    return StrategyUtil::Field(row, kShort, kLong);
-}
+double OpenItem(Environment::Row const& row) { return BarStore::FieldValue(row, BarStore::kOpen); }
 
 DataExt Open(BarStore const& bars) { return DataExt(bars.Column(BarStore::kOpen)); }
 

@@ -1,14 +1,8 @@
 #include "strategy/market/volumn_strategy.h"
 
-#include <string>
+#include "compiler/bar_store.h"
 
-#include "strategy/util/strategy_util.h"
-
-double VolumnItem(Environment::Row const& row) {
-    static std::string const kShort = "v";
-    static std::string const kLong = "vol";
-    return StrategyUtil::Field(row, kShort, kLong);
-}
+double VolumnItem(Environment::Row const& row) { return BarStore::FieldValue(row, BarStore::kVolume); }
 
 DataExt Volumn(BarStore const& bars) { return DataExt(bars.Column(BarStore::kVolume)); }
 

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "strategy/math/math_rules.h"
+#include "strategy/math/widening_exec.h"
+#include "strategy/util/bar_map.h"
 
 double ACosItem(double x) { return std::acos(x); }
 
-DataExt ACos(DataExt const& x) { return math_rules::MapBars(x, ACosItem); }
+DataExt ACos(DataExt const& x) { return bar_map::MapBars(x, ACosItem); }
 
 DataExt ACosStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
-    return math_rules::Exec1(args, env, ACos);
+    return widening_exec::Exec1(args, env, ACos);
 }

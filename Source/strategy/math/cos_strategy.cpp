@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "strategy/math/math_rules.h"
+#include "strategy/math/widening_exec.h"
+#include "strategy/util/bar_map.h"
 
 double CosItem(double x) { return std::cos(x); }
 
-DataExt Cos(DataExt const& x) { return math_rules::MapBars(x, CosItem); }
+DataExt Cos(DataExt const& x) { return bar_map::MapBars(x, CosItem); }
 
 DataExt CosStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
-    return math_rules::Exec1(args, env, Cos);
+    return widening_exec::Exec1(args, env, Cos);
 }

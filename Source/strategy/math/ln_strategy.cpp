@@ -2,12 +2,14 @@
 
 #include <cmath>
 
-#include "strategy/math/math_rules.h"
+#include "compiler/values.h"
+#include "strategy/math/widening_exec.h"
+#include "strategy/util/bar_map.h"
 
-double LnItem(double x) { return x <= 0.0 ? StrategyRules::kNoValue : std::log(x); }
+double LnItem(double x) { return x <= 0.0 ? values::kNoValue : std::log(x); }
 
-DataExt Ln(DataExt const& x) { return math_rules::MapBars(x, LnItem); }
+DataExt Ln(DataExt const& x) { return bar_map::MapBars(x, LnItem); }
 
 DataExt LnStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
-    return math_rules::Exec1(args, env, Ln);
+    return widening_exec::Exec1(args, env, Ln);
 }

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
-#include "strategy/math/math_rules.h"
+#include "compiler/values.h"
+#include "strategy/math/widening_exec.h"
+#include "strategy/util/bar_map.h"
 
-double LogItem(double x) { return x <= 0.0 ? StrategyRules::kNoValue : std::log10(x); }
+double LogItem(double x) { return x <= 0.0 ? values::kNoValue : std::log10(x); }
 
-DataExt Log(DataExt const& x) { return math_rules::MapBars(x, LogItem); }
+DataExt Log(DataExt const& x) { return bar_map::MapBars(x, LogItem); }
 
 DataExt LogStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
-    return math_rules::Exec1(args, env, Log);
+    return widening_exec::Exec1(args, env, Log);
 }

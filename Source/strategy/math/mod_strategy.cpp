@@ -2,30 +2,29 @@
 
 #include <climits>
 
-#include "strategy/math/math_rules.h"
+#include "compiler/values.h"
+#include "strategy/util/bar_map.h"
+#include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
 
 double ModItem(double x, double y) {
-    if (!math_rules::FitsInt(x) || !math_rules::FitsInt(y)) {
-        return R::kNoValue;
+    if (!R::FitsInt(x) || !R::FitsInt(y)) {
+        return values::kNoValue;
     }
     int const dividend = R::ToInt(x);
     int const divisor = R::ToInt(y);
     if (divisor == 0 || (dividend == INT_MIN && divisor == -1)) {
-        return R::kNoValue;
+        return values::kNoValue;
     }
     return static_cast<double>(dividend % divisor);
 }
 
-DataExt Mod(DataExt const& x, double y) { return math_rules::MapBarsWith(x, y, ModItem); }
+DataExt Mod(DataExt const& x, double y) { return bar_map::MapBarsWith(x, y, ModItem); }
 
-DataExt Mod(DataExt const& x, DataExt const& y) { return math_rules::MapBarPairs(x, y, ModItem); }
+DataExt Mod(DataExt const& x, DataExt const& y) { return bar_map::MapBarPairs(x, y, ModItem); }
 
 DataExt ModStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     // X is read as a series, so a number X has no bars. A divisor that is not
     // a number is read as a series too (a text or drawing has none).
     DataExt const& x = args[0];

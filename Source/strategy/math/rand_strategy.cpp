@@ -2,17 +2,19 @@
 
 #include <cstdlib>
 
-#include "strategy/math/math_rules.h"
+#include "compiler/values.h"
+#include "strategy/util/bar_map.h"
+#include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
 
 double RandItem(int r, double n) {
-    if (!math_rules::FitsInt(n)) {
-        return R::kNoValue;
+    if (!R::FitsInt(n)) {
+        return values::kNoValue;
     }
     int const bound = R::ToInt(n);
     if (bound == 0) {
-        return R::kNoValue;
+        return values::kNoValue;
     }
     // r is never negative, so the remainder lies in 0 .. |bound| - 1 (and
     // INT_MIN as the bound leaves r as it is).
@@ -26,13 +28,10 @@ DataExt Rand(DataExt const& n, Environment const& env) {
 
 DataExt Rand(DataExt const& n) {
     // The marker test comes first, so a marker bar consumes no draw.
-    return math_rules::MapBars(n, [](double bound) { return RandItem(std::rand(), bound); });
+    return bar_map::MapBars(n, [](double bound) { return RandItem(std::rand(), bound); });
 }
 
 DataExt RandStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
-    if (args.empty()) {
-        return DataExt();
-    }
     if (args[0].isSingleNumberType()) {
         return Rand(args[0], env);
     }

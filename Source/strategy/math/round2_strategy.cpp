@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "strategy/math/math_rules.h"
+#include "compiler/values.h"
+#include "strategy/util/bar_map.h"
+#include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
 
@@ -40,25 +42,22 @@ double Round2Item(double x, std::uint64_t decimals) {
 }
 
 DataExt Round2(DataExt const& x, std::uint64_t decimals) {
-    return math_rules::MapBars(x, [decimals](double value) { return Round2Item(value, decimals); });
+    return bar_map::MapBars(x, [decimals](double value) { return Round2Item(value, decimals); });
 }
 
 DataExt Round2(DataExt const& x, DataExt const& n) {
-    return math_rules::MapBarPairs(
+    return bar_map::MapBarPairs(
         x, n, [](double value, double count) { return Round2Item(value, SeriesDecimals(count)); });
 }
 
 DataExt Round2Strategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     // X is read as a series, so a number X has no bars.
     DataExt const& x = args[0];
     return R::NumberOrSeries(
         args[1],
         [&](double n) {
-            if (R::IsNoValue(n)) {
-                return DataExt(std::vector<double>(x.getRawData().size(), R::kNoValue));
+            if (values::IsNoValue(n)) {
+                return DataExt(std::vector<double>(x.getRawData().size(), values::kNoValue));
             }
             // Below zero and NaN round to whole numbers, as a series value
             // at or below zero does; anything else truncates to a count.

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "strategy/math/math_rules.h"
+#include "strategy/math/widening_exec.h"
+#include "strategy/util/bar_map.h"
 
 double RoundItem(double x) { return std::round(x); }
 
-DataExt Round(DataExt const& x) { return math_rules::MapBars(x, RoundItem); }
+DataExt Round(DataExt const& x) { return bar_map::MapBars(x, RoundItem); }
 
 DataExt RoundStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
-    return math_rules::Exec1(args, env, Round);
+    return widening_exec::Exec1(args, env, Round);
 }

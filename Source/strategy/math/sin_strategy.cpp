@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "strategy/math/math_rules.h"
+#include "strategy/math/widening_exec.h"
+#include "strategy/util/bar_map.h"
 
 double SinItem(double x) { return std::sin(x); }
 
-DataExt Sin(DataExt const& x) { return math_rules::MapBars(x, SinItem); }
+DataExt Sin(DataExt const& x) { return bar_map::MapBars(x, SinItem); }
 
 DataExt SinStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
-    return math_rules::Exec1(args, env, Sin);
+    return widening_exec::Exec1(args, env, Sin);
 }

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "strategy/math/math_rules.h"
+#include "strategy/math/widening_exec.h"
+#include "strategy/util/bar_map.h"
 
 double TanItem(double x) { return std::tan(x); }
 
-DataExt Tan(DataExt const& x) { return math_rules::MapBars(x, TanItem); }
+DataExt Tan(DataExt const& x) { return bar_map::MapBars(x, TanItem); }
 
 DataExt TanStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
-    return math_rules::Exec1(args, env, Tan);
+    return widening_exec::Exec1(args, env, Tan);
 }

@@ -2,19 +2,17 @@
 
 #include <utility>
 
-#include "strategy/util/strategy_rules.h"
-
-using R = StrategyRules;
+#include "compiler/values.h"
 
 DataExt AlignRight(DataExt const& x) {
     std::vector<double> const& in = x.getRawData();
     if (in.empty()) {
         return DataExt();
     }
-    std::vector<double> out(in.size(), R::kNoValue);
+    std::vector<double> out(in.size(), values::kNoValue);
     std::size_t write = in.size();  // one past the next place to fill
     for (std::size_t j = in.size(); j-- > 0;) {
-        if (!R::IsNoValue(in[j])) {
+        if (!values::IsNoValue(in[j])) {
             out[--write] = in[j];
         }
     }
@@ -22,8 +20,5 @@ DataExt AlignRight(DataExt const& x) {
 }
 
 DataExt AlignRightStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.empty()) {
-        return DataExt();
-    }
     return AlignRight(args[0]);
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -13,15 +14,15 @@ DataExt AltFilter(DataExt const& a, DataExt const& b) {
     std::vector<double> out(as.size(), 0.0);
     std::size_t const first = R::FirstValidBar({&as, &bs}, length);
     for (std::size_t i = 0; i < first; ++i) {
-        out[i] = R::kNoValue;
+        out[i] = values::kNoValue;
     }
     // Whether A and B were true on the previous bar; both false at the first
     // valid bar, where either one fires.
     bool was_a = false;
     bool was_b = false;
     for (std::size_t i = first; i < length; ++i) {
-        bool const is_a = R::IsTrue(as[i]);
-        bool const is_b = R::IsTrue(bs[i]);
+        bool const is_a = values::IsTrue(as[i]);
+        bool const is_b = values::IsTrue(bs[i]);
         bool fire = false;
         if (was_a == was_b) {
             fire = is_a || is_b;
@@ -38,8 +39,5 @@ DataExt AltFilter(DataExt const& a, DataExt const& b) {
 }
 
 DataExt AltFilterStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     return AltFilter(args[0], args[1]);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -30,7 +31,7 @@ std::vector<double> Walk(std::vector<double> const& in, SpanAt&& span_at) {
     std::size_t const first = R::FirstValidBar(in);
     std::size_t reach = in.size();  // the lowest bar a later true bar marks
     for (std::size_t j = in.size(); j-- > 0;) {
-        if (j >= first && R::IsTrue(in[j])) {
+        if (j >= first && values::IsTrue(in[j])) {
             std::size_t const count = Marked(j, span_at(j));
             if (count > 0) {
                 reach = std::min(reach, j + 1 - count);
@@ -39,7 +40,7 @@ std::vector<double> Walk(std::vector<double> const& in, SpanAt&& span_at) {
         if (reach <= j) {
             out[j] = 1.0;
         } else if (j < first) {
-            out[j] = R::kNoValue;
+            out[j] = values::kNoValue;
         }
     }
     return out;
@@ -58,9 +59,6 @@ DataExt BackSet(DataExt const& x, DataExt const& n) {
 }
 
 DataExt BackSetStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     // Anything but a number, text and drawings included, is read as a
     // series (those hold none).
     if (args[1].isSingleNumberType()) {

@@ -1,9 +1,6 @@
 #include "strategy/reference/barscount_strategy.h"
 
 #include "strategy/util/series_walk.h"
-#include "strategy/util/strategy_rules.h"
-
-using R = StrategyRules;
 
 DataExt BarsCount(DataExt const& x) {
     std::vector<double> const& in = x.getRawData();
@@ -15,8 +12,5 @@ DataExt BarsCount(DataExt const& x) {
 }
 
 DataExt BarsCountStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.empty()) {
-        return DataExt();
-    }
     return BarsCount(args[0]);
 }

@@ -1,9 +1,7 @@
 #include "strategy/reference/barslast_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
-#include "strategy/util/strategy_rules.h"
-
-using R = StrategyRules;
 
 DataExt BarsLast(DataExt const& x) {
     std::vector<double> const& in = x.getRawData();
@@ -12,15 +10,12 @@ DataExt BarsLast(DataExt const& x) {
     // markers it starts from 0 and the first valid bar already counts 1.
     double count = 0.0;
     for (std::size_t i = walk.first; i < in.size(); ++i) {
-        count = (i == 0 || R::IsNotAtMostZero(in[i])) ? 0.0 : count + 1.0;
+        count = (i == 0 || values::IsNotAtMostZero(in[i])) ? 0.0 : count + 1.0;
         walk.out.push_back(count);
     }
     return walk.Result();
 }
 
 DataExt BarsLastStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.empty()) {
-        return DataExt();
-    }
     return BarsLast(args[0]);
 }

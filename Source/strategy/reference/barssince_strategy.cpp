@@ -1,9 +1,7 @@
 #include "strategy/reference/barssince_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
-#include "strategy/util/strategy_rules.h"
-
-using R = StrategyRules;
 
 DataExt BarsSince(DataExt const& x) {
     std::vector<double> const& in = x.getRawData();
@@ -11,7 +9,7 @@ DataExt BarsSince(DataExt const& x) {
     bool found = false;
     std::size_t since = 0;  // the first true bar, once found
     for (std::size_t i = walk.first; i < in.size(); ++i) {
-        if (!found && R::IsTrue(in[i])) {
+        if (!found && values::IsTrue(in[i])) {
             found = true;
             since = i;
         }
@@ -21,8 +19,5 @@ DataExt BarsSince(DataExt const& x) {
 }
 
 DataExt BarsSinceStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.empty()) {
-        return DataExt();
-    }
     return BarsSince(args[0]);
 }

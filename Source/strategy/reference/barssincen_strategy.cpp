@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -18,7 +19,7 @@ DataExt BarsSinceN(DataExt const& x, std::uint64_t n) {
         while (!trues.empty() && static_cast<std::uint64_t>(i - trues.front()) >= n) {
             trues.pop_front();
         }
-        if (R::IsTrue(in[i])) {
+        if (values::IsTrue(in[i])) {
             trues.push_back(i);
         }
         walk.out.push_back(trues.empty() ? 0.0 : static_cast<double>(i - trues.front()));
@@ -38,7 +39,7 @@ DataExt BarsSinceN(DataExt const& x, DataExt const& n) {
     // a scan of the window.
     std::vector<std::size_t> next_true(walk.length - walk.first + 1, walk.length);
     for (std::size_t j = walk.length; j-- > walk.first;) {
-        next_true[j - walk.first] = R::IsTrue(in[j]) ? j : next_true[j + 1 - walk.first];
+        next_true[j - walk.first] = values::IsTrue(in[j]) ? j : next_true[j + 1 - walk.first];
     }
     for (std::size_t i = walk.first; i < walk.length; ++i) {
         R::Window const window = R::SeriesWindow(i, walk.first, periods[i]);
@@ -50,11 +51,5 @@ DataExt BarsSinceN(DataExt const& x, DataExt const& n) {
 }
 
 DataExt BarsSinceNStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return BarsSinceN(x, n); },
-        [&](DataExt const& n) { return BarsSinceN(x, n); });
+    return R::ExecCountOrSeries(args, BarsSinceN, BarsSinceN);
 }

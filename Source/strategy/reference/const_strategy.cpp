@@ -11,8 +11,5 @@ DataExt Const(DataExt const& x) {
 }
 
 DataExt ConstStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.empty()) {
-        return DataExt();
-    }
     return Const(args[0]);
 }

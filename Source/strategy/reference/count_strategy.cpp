@@ -1,5 +1,6 @@
 #include "strategy/reference/count_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -13,7 +14,7 @@ DataExt Count(DataExt const& x, std::uint64_t n) {
     SeriesWalk walk(in);
     std::size_t count = 0;
     for (std::size_t i = walk.first; i < walk.length; ++i) {
-        count += R::IsTrue(in[i]) ? 1 : 0;
+        count += values::IsTrue(in[i]) ? 1 : 0;
         walk.out.push_back(static_cast<double>(count));
     }
     return walk.Result();
@@ -32,7 +33,7 @@ DataExt Count2(DataExt const& x, DataExt const& n) {
     // of two of them is the window's count taken afresh.
     std::vector<std::size_t> true_before(walk.length + 1, 0);
     for (std::size_t i = walk.first; i < walk.length; ++i) {
-        true_before[i + 1] = true_before[i] + (R::IsTrue(in[i]) ? 1 : 0);
+        true_before[i + 1] = true_before[i] + (values::IsTrue(in[i]) ? 1 : 0);
     }
     for (std::size_t i = walk.first; i < walk.length; ++i) {
         double const period = lengths[i];
@@ -45,10 +46,5 @@ DataExt Count2(DataExt const& x, DataExt const& n) {
 }
 
 DataExt CountStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Count(x, n); }, [&](DataExt const& n) { return Count2(x, n); });
+    return R::ExecCountOrSeries(args, Count, Count2);
 }

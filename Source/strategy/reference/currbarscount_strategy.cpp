@@ -12,8 +12,5 @@ DataExt CurrBarsCount(DataExt const& x) {
 }
 
 DataExt CurrBarsCountStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.empty()) {
-        return DataExt();
-    }
     return CurrBarsCount(args[0]);
 }

@@ -1,5 +1,6 @@
 #include "strategy/reference/dma_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/reference/recursive_average.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -9,15 +10,15 @@ namespace {
 
 // A weight that does not average: the marker, 1 or more, 0 or less. NaN
 // averages (into NaN).
-bool OutOfRange(double a) { return R::IsNoValue(a) || a >= 1.0 || a <= 0.0; }
+bool OutOfRange(double a) { return values::IsNoValue(a) || a >= 1.0 || a <= 0.0; }
 
 // One bar after the first valid one: the output of the bar before, the value
 // of this bar, and its weight.
 double DmaStep(double previous, double value, double a) {
-    if (OutOfRange(a) || R::IsNoValue(previous)) {
+    if (OutOfRange(a) || values::IsNoValue(previous)) {
         return value;
     }
-    double const counted = R::IsNoValue(value) ? 0.0 : value;
+    double const counted = values::IsNoValue(value) ? 0.0 : value;
     return (1.0 - a) * previous + counted * a;
 }
 
@@ -39,10 +40,5 @@ DataExt Dma(DataExt const& x, DataExt const& a) {
 }
 
 DataExt DmaStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::NumberOrSeries(
-        args[1], [&](double a) { return Dma(x, a); }, [&](DataExt const& a) { return Dma(x, a); });
+    return R::ExecNumberOrSeries(args, Dma, Dma);
 }

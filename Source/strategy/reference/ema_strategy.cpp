@@ -17,9 +17,6 @@ DataExt Ema(DataExt const& x, DataExt const& n) {
 }
 
 DataExt EmaStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     R::WidenNumberToBars(args[0], env);
     R::WidenNumberToBars(args[1], env);
     return Ema(args[0], args[1]);

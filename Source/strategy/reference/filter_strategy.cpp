@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -15,13 +16,13 @@ std::vector<double> Walk(std::vector<double> const& in, std::size_t length, Bloc
     std::vector<double> out(in.size(), 0.0);
     std::size_t const first = R::FirstValidBar(in, length);
     for (std::size_t i = 0; i < first && i < length; ++i) {
-        out[i] = R::kNoValue;
+        out[i] = values::kNoValue;
     }
     int remaining = 0;
     for (std::size_t i = first; i < length; ++i) {
         if (remaining >= 1) {
             --remaining;
-        } else if (R::IsTrue(in[i])) {
+        } else if (values::IsTrue(in[i])) {
             out[i] = 1.0;
             remaining = block_at(i);
         }
@@ -44,9 +45,6 @@ DataExt Filter(DataExt const& x, DataExt const& n) {
 }
 
 DataExt FilterStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     // Anything but a number, text and drawings included, is read as a
     // series (those hold none).
     if (args[1].isSingleNumberType()) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "compiler/values.h"
 #include "strategy/reference/extreme_order.h"
 #include "strategy/reference/value_ranks.h"
 #include "strategy/util/strategy_rules.h"
@@ -71,7 +72,7 @@ double Select(std::vector<double> const& x, std::size_t i, std::size_t begin, st
         selection.Offer(Element(static_cast<int>(j), x[j]));
     }
     if (selection.Empty()) {
-        return R::kNoValue;
+        return values::kNoValue;
     }
     Element const& root = selection.Root();
     return shows == Shows::kValue ? root.value : static_cast<double>(i) - static_cast<double>(root.index);
@@ -172,8 +173,8 @@ std::vector<double> ByCounts(std::vector<double> const& x, std::uint64_t n, std:
     for (std::size_t i = 0; i < x.size(); ++i) {
         // The window of bar i ends at e = i - n; it must reach t - 1 bars
         // before e. Written so that no count near 2^64 wraps.
-        if (R::IsNoValue(x[i]) || t == 0 || i < n || i - n < t - 1) {
-            out.push_back(R::kNoValue);
+        if (values::IsNoValue(x[i]) || t == 0 || i < n || i - n < t - 1) {
+            out.push_back(values::kNoValue);
             continue;
         }
         std::size_t const end = static_cast<std::size_t>(i - n);
@@ -207,14 +208,14 @@ std::vector<double> BySeries(std::vector<double> const& x, std::vector<double> c
         double const bar = static_cast<double>(i);
         // NaN fails the second test.
         if (back < 0.0 || span < 0.0 || rank < 0.0 || !(bar >= back + rank - 1.0)) {
-            out.push_back(R::kNoValue);
+            out.push_back(values::kNoValue);
             continue;
         }
         // The test above rounds (1 + 1e-17 - 1 is 0), so the end can still
         // lie before bar 0: no window then.
         double const last = std::trunc(bar - back);
         if (!(last >= 0.0)) {
-            out.push_back(R::kNoValue);
+            out.push_back(values::kNoValue);
             continue;
         }
         std::size_t const end = static_cast<std::size_t>(last);
@@ -223,7 +224,7 @@ std::vector<double> BySeries(std::vector<double> const& x, std::vector<double> c
         double const start = std::trunc(static_cast<double>(end) - span + 1.0);
         std::size_t const begin = start > 0.0 ? static_cast<std::size_t>(start) : 0;
         if (begin > end) {
-            out.push_back(R::kNoValue);
+            out.push_back(values::kNoValue);
             continue;
         }
         out.push_back(Select<Order>(x, i, begin, end, rank, shows));
@@ -233,9 +234,6 @@ std::vector<double> BySeries(std::vector<double> const& x, std::vector<double> c
 
 template <typename Order>
 DataExt Dispatch(std::vector<DataExt> const& args, Shows shows) {
-    if (args.size() < 4) {
-        return DataExt();
-    }
     std::vector<double> const& x = args[0].getRawData();
     DataExt const* counts[3] = {&args[1], &args[2], &args[3]};
     int numbers = 0;

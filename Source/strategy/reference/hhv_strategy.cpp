@@ -19,9 +19,6 @@ DataExt Hhv(DataExt const& x, DataExt const& n) {
 }
 
 DataExt HhvStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     DataExt const& x = args[0];
     return R::NumberOrSeries(
         args[1], [&](double n) { return n == 0.0 ? Hhv(x) : Hhv(x, n); },

@@ -20,11 +20,5 @@ DataExt HhvBars(DataExt const& x, DataExt const& n) {
 }
 
 DataExt HhvBarsStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return HhvBars(x, n); },
-        [&](DataExt const& n) { return HhvBars(x, n); });
+    return R::ExecCountOrSeries(args, HhvBars, HhvBars);
 }

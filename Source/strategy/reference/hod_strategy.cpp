@@ -13,10 +13,5 @@ DataExt Hod(DataExt const& x, DataExt const& n) {
 }
 
 DataExt HodStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Hod(x, n); }, [&](DataExt const& n) { return Hod(x, n); });
+    return R::ExecCountOrSeries(args, Hod, Hod);
 }

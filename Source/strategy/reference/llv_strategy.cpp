@@ -20,10 +20,5 @@ DataExt Llv(DataExt const& x, DataExt const& n) {
 }
 
 DataExt LlvStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Llv(x, n); }, [&](DataExt const& n) { return Llv(x, n); });
+    return R::ExecCountOrSeries(args, Llv, Llv);
 }

@@ -13,10 +13,5 @@ DataExt Lod(DataExt const& x, DataExt const& n) {
 }
 
 DataExt LodStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Lod(x, n); }, [&](DataExt const& n) { return Lod(x, n); });
+    return R::ExecCountOrSeries(args, Lod, Lod);
 }

@@ -8,5 +8,5 @@ DataExt LowRange(DataExt const& x) { return DataExt(run_extreme::Runs<Lower>(x.g
 // Any kind of argument is read as a series: a number or a text gives an
 // empty result.
 DataExt LowRangeStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    return args.empty() ? DataExt() : LowRange(args[0]);
+    return LowRange(args[0]);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "compiler/values.h"
 #include "strategy/reference/window_sum.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -18,15 +19,10 @@ DataExt Ma(DataExt const& x, std::uint64_t n) {
 
 DataExt Ma(DataExt const& x, DataExt const& n) {
     return window_sum::BySeries(x.getRawData(), n.getRawData(), [](double sum, R::Window window) {
-        return window.Empty() ? R::kNoValue : sum / static_cast<double>(window.Length());
+        return window.Empty() ? values::kNoValue : sum / static_cast<double>(window.Length());
     });
 }
 
 DataExt MaStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Ma(x, n); }, [&](DataExt const& n) { return Ma(x, n); });
+    return R::ExecCountOrSeries(args, Ma, Ma);
 }

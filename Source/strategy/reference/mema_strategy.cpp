@@ -1,5 +1,6 @@
 #include "strategy/reference/mema_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/reference/recursive_average.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -7,7 +8,7 @@ using R = StrategyRules;
 
 namespace {
 
-double OrZero(double value) { return R::IsNoValue(value) ? 0.0 : value; }
+double OrZero(double value) { return values::IsNoValue(value) ? 0.0 : value; }
 
 // MEMA reads a marker as 0, in the bar before's output and in this bar.
 template <typename Step>
@@ -24,7 +25,7 @@ DataExt Mema(DataExt const& x, std::uint64_t n) {
     double const kept = n == 0 ? 0.0 : static_cast<double>(n - 1);
     double const divisor = static_cast<double>(n);
     return MemaOver(in, in.size(), [&](std::size_t, double previous, double value) {
-        return n == 0 ? R::kNoValue : (previous * kept + value) / divisor;
+        return n == 0 ? values::kNoValue : (previous * kept + value) / divisor;
     });
 }
 
@@ -33,18 +34,13 @@ DataExt Mema(DataExt const& x, DataExt const& n) {
     std::vector<double> const& periods = n.getRawData();
     return MemaOver(in, R::CommonLength(in, periods), [&](std::size_t i, double previous, double value) {
         double const p = periods[i];
-        if (p == 0.0 || R::IsNoValue(p)) {
-            return R::kNoValue;
+        if (p == 0.0 || values::IsNoValue(p)) {
+            return values::kNoValue;
         }
         return ((p - 1.0) * previous + value) / p;
     });
 }
 
 DataExt MemaStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Mema(x, n); }, [&](DataExt const& n) { return Mema(x, n); });
+    return R::ExecCountOrSeries(args, Mema, Mema);
 }

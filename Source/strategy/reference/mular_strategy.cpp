@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
@@ -21,8 +22,8 @@ DataExt Mular(DataExt const& x, DataExt const& n) {
     std::size_t product_end = 0;
     double product = 1.0;
     for (std::size_t i = 0; i < length; ++i) {
-        if (R::IsNoValue(in[i])) {
-            out.push_back(R::kNoValue);
+        if (values::IsNoValue(in[i])) {
+            out.push_back(values::kNoValue);
             continue;
         }
         double const bars = static_cast<double>(i);
@@ -44,7 +45,7 @@ DataExt Mular(DataExt const& x, DataExt const& n) {
             product = 1.0;
         }
         for (; product_end <= i; ++product_end) {
-            if (!R::IsNoValue(in[product_end])) {
+            if (!values::IsNoValue(in[product_end])) {
                 product *= in[product_end];
             }
         }
@@ -54,9 +55,6 @@ DataExt Mular(DataExt const& x, DataExt const& n) {
 }
 
 DataExt MularStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     DataExt const& x = args[0];
     DataExt& n = args[1];
     if (!n.isListType() && !n.isSingleNumberType()) {

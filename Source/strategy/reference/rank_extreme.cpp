@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "compiler/values.h"
 #include "strategy/reference/extreme_order.h"
 #include "strategy/reference/value_ranks.h"
 #include "strategy/util/strategy_rules.h"
@@ -56,7 +57,7 @@ std::vector<double> ByCount(std::vector<double> const& x, std::uint64_t n) {
     if (n <= kDirect) {
         for (std::size_t i = 0; i < x.size(); ++i) {
             std::size_t const begin = i + 1 >= n ? static_cast<std::size_t>(i + 1 - n) : 0;
-            out.push_back(R::IsNoValue(x[i]) ? R::kNoValue
+            out.push_back(values::IsNoValue(x[i]) ? values::kNoValue
                                              : 1.0 + static_cast<double>(CountDirect<Order>(x, std::min(begin, i), i)));
         }
         return out;
@@ -72,7 +73,7 @@ std::vector<double> ByCount(std::vector<double> const& x, std::uint64_t n) {
         for (; begin < start; ++begin) {
             counts.Add(begin, -1);
         }
-        out.push_back(R::IsNoValue(x[i]) ? R::kNoValue : 1.0 + static_cast<double>(counts.Beating(i)));
+        out.push_back(values::IsNoValue(x[i]) ? values::kNoValue : 1.0 + static_cast<double>(counts.Beating(i)));
     }
     return out;
 }
@@ -80,7 +81,7 @@ std::vector<double> ByCount(std::vector<double> const& x, std::uint64_t n) {
 template <typename Order>
 std::vector<double> BySeries(std::vector<double> const& x, std::vector<double> const& n) {
     std::size_t const length = R::CommonLength(x, n);
-    std::vector<double> out(length, R::kNoValue);
+    std::vector<double> out(length, values::kNoValue);
     // Bar i's count over [begin, i) is the count over [0, i) less the count
     // over [0, begin): both are read while one sweep adds the bars in
     // order. `at_begin[b]` lists the bars whose window starts at b.
@@ -91,7 +92,7 @@ std::vector<double> BySeries(std::vector<double> const& x, std::vector<double> c
     std::vector<char> counted(length, 0);
     std::size_t first = length;
     for (std::size_t i = 0; i < length; ++i) {
-        if (R::IsNoValue(x[i]) || R::IsNoValue(n[i])) {
+        if (values::IsNoValue(x[i]) || values::IsNoValue(n[i])) {
             continue;
         }
         first = std::min(first, i);

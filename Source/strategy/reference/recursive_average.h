@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "compiler/data_ext.h"
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
-#include "strategy/util/strategy_rules.h"
 
 namespace recursive_average {
 
@@ -21,8 +21,8 @@ DataExt SkippingMarkers(std::vector<double> const& in, std::size_t length, Step&
     double y = 0.0;
     for (std::size_t i = walk.first; i < length; ++i) {
         double const value = in[i];
-        if (StrategyRules::IsNoValue(value)) {
-            walk.out.push_back(StrategyRules::kNoValue);
+        if (values::IsNoValue(value)) {
+            walk.out.push_back(values::kNoValue);
             continue;
         }
         y = i == walk.first ? value : step(i, y, value);

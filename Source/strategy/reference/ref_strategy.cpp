@@ -1,5 +1,6 @@
 #include "strategy/reference/ref_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -11,7 +12,7 @@ std::uint64_t ReferenceOffset(double n) {
 }
 
 double ValueBack(std::vector<double> const& in, std::size_t i, std::uint64_t k) {
-    return i < k ? R::kNoValue : in[i - static_cast<std::size_t>(k)];
+    return i < k ? values::kNoValue : in[i - static_cast<std::size_t>(k)];
 }
 
 DataExt Ref(DataExt const& x, std::uint64_t n) {
@@ -27,10 +28,5 @@ DataExt Ref(DataExt const& x, DataExt const& n) {
 }
 
 DataExt RefStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Ref(x, n); }, [&](DataExt const& n) { return Ref(x, n); });
+    return R::ExecCountOrSeries(args, Ref, Ref);
 }

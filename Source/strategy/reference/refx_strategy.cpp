@@ -1,5 +1,6 @@
 #include "strategy/reference/refx_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/reference/ref_strategy.h"
 #include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
@@ -10,7 +11,7 @@ namespace {
 
 // x[i + k], or the marker when that bar is past the end; no index wraps.
 double Ahead(std::vector<double> const& in, std::size_t i, std::uint64_t k) {
-    return k < in.size() - i ? in[i + static_cast<std::size_t>(k)] : R::kNoValue;
+    return k < in.size() - i ? in[i + static_cast<std::size_t>(k)] : values::kNoValue;
 }
 
 }  // namespace
@@ -34,10 +35,5 @@ DataExt Refx(DataExt const& x, DataExt const& n) {
 }
 
 DataExt RefxStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Refx(x, n); }, [&](DataExt const& n) { return Refx(x, n); });
+    return R::ExecCountOrSeries(args, Refx, Refx);
 }

@@ -3,10 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "compiler/values.h"
 #include "strategy/reference/extreme_order.h"
-#include "strategy/util/strategy_rules.h"
-
-using R = StrategyRules;
 
 namespace run_extreme {
 
@@ -28,8 +26,8 @@ std::vector<double> Runs(std::vector<double> const& x) {
         while (!stack.empty() && !Order::Beats(x[stack.back()], v)) {
             stack.pop_back();
         }
-        if (R::IsNoValue(v)) {
-            out.push_back(R::kNoValue);
+        if (values::IsNoValue(v)) {
+            out.push_back(values::kNoValue);
         } else {
             out.push_back(stack.empty() ? static_cast<double>(i) : static_cast<double>(i - 1 - stack.back()));
         }

@@ -20,9 +20,6 @@ DataExt Sma(DataExt const& x, DataExt const& n, DataExt const& m) {
 }
 
 DataExt SmaStrategy::Exec(std::vector<DataExt> args, Environment& env, std::shared_ptr<AstNode>) {
-    if (args.size() < 3) {
-        return DataExt();
-    }
     for (std::size_t k = 0; k < 3; ++k) {
         R::WidenNumberToBars(args[k], env);
     }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "compiler/values.h"
 #include "strategy/reference/window_sum.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -17,8 +18,8 @@ DataExt Sum(DataExt const& x, std::uint64_t n) {
     out.reserve(in.size());
     double sum = 0.0;
     for (double value : in) {
-        if (R::IsNoValue(value)) {
-            out.push_back(R::kNoValue);
+        if (values::IsNoValue(value)) {
+            out.push_back(values::kNoValue);
             continue;
         }
         sum += value;
@@ -32,10 +33,5 @@ DataExt Sum(DataExt const& x, DataExt const& n) {
 }
 
 DataExt SumStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Sum(x, n); }, [&](DataExt const& n) { return Sum(x, n); });
+    return R::ExecCountOrSeries(args, Sum, Sum);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -26,7 +27,7 @@ public:
         magnitude_.resize(n + 1, 0.0);
         non_finite_.resize(n + 1, 0);
         for (std::size_t k = 0; k < n; ++k) {
-            double const value = R::IsNoValue(in[k]) ? 0.0 : in[k];
+            double const value = values::IsNoValue(in[k]) ? 0.0 : in[k];
             bool const finite = std::isfinite(value);
             non_finite_[k + 1] = non_finite_[k] + (finite ? 0 : 1);
             prefix_[k + 1] = prefix_[k] + (finite ? value : 0.0);
@@ -81,7 +82,7 @@ DataExt SumBars(DataExt const& x, DataExt const& a) {
         std::size_t j = i + 1;
         while (j > 0 && !reached) {
             --j;
-            if (!R::IsNoValue(in[j])) {
+            if (!values::IsNoValue(in[j])) {
                 sum += in[j];
                 reached = sum >= threshold;
             }
@@ -96,9 +97,6 @@ DataExt SumBars(DataExt const& x, DataExt const& a) {
 }
 
 DataExt SumBarsStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     DataExt const& x = args[0];
     DataExt& a = args[1];
     if (!a.isListType() && !a.isSingleNumberType()) {

@@ -8,5 +8,5 @@ DataExt TopRange(DataExt const& x) { return DataExt(run_extreme::Runs<Higher>(x.
 // Any kind of argument is read as a series: a number or a text gives an
 // empty result.
 DataExt TopRangeStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    return args.empty() ? DataExt() : TopRange(args[0]);
+    return TopRange(args[0]);
 }

@@ -8,8 +8,5 @@ DataExt TotalBarsCount(DataExt const& x) {
 }
 
 DataExt TotalBarsCountStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.empty()) {
-        return DataExt();
-    }
     return TotalBarsCount(args[0]);
 }

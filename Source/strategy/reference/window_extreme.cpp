@@ -5,6 +5,7 @@
 #include <deque>
 #include <utility>
 
+#include "compiler/values.h"
 #include "strategy/reference/extreme_order.h"
 #include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
@@ -15,7 +16,7 @@ namespace window_extreme {
 
 namespace {
 
-double Shown(double value) { return R::IsNoValue(value) ? 0.0 : value; }
+double Shown(double value) { return values::IsNoValue(value) ? 0.0 : value; }
 
 double Show(std::vector<double> const& x, std::size_t i, std::size_t extreme, Shows shows) {
     return shows == Shows::kValue ? Shown(x[extreme]) : static_cast<double>(i - extreme);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compiler/data_ext.h"
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -22,16 +23,16 @@ DataExt ByCount(std::vector<double> const& in, std::uint64_t n, Value&& value) {
     SeriesWalk walk(in);
     double sum = 0.0;
     for (std::size_t i = walk.first; i < walk.length; ++i) {
-        if (!R::IsNoValue(in[i])) {
+        if (!values::IsNoValue(in[i])) {
             sum += in[i];
         }
         if (!R::CountWindowFull(i, walk.first, n)) {
-            walk.out.push_back(R::kNoValue);
+            walk.out.push_back(values::kNoValue);
             continue;
         }
         if (i - walk.first >= n) {
             double const leaving = in[i - static_cast<std::size_t>(n)];
-            if (!R::IsNoValue(leaving)) {
+            if (!values::IsNoValue(leaving)) {
                 sum -= leaving;
             }
         }

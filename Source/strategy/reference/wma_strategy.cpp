@@ -1,5 +1,6 @@
 #include "strategy/reference/wma_strategy.h"
 
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
@@ -11,7 +12,7 @@ DataExt Wma(DataExt const& x, std::uint64_t n) {
     for (std::size_t i = walk.first; i < in.size(); ++i) {
         // n == 0 would divide 0 by 0: no value rather than NaN.
         if (n == 0 || !R::CountWindowFull(i, walk.first, n)) {
-            walk.out.push_back(R::kNoValue);
+            walk.out.push_back(values::kNoValue);
             continue;
         }
         R::WeightedSum const sum = R::WindowWeightedSum(in, R::CountWindow(i, walk.first, n));
@@ -29,7 +30,7 @@ DataExt Wma(DataExt const& x, DataExt const& n) {
         R::Window const window =
             i < periods.size() ? R::SeriesWindow(i, walk.first, periods[i]) : R::Window{i + 1, i + 1};
         if (window.Empty()) {
-            walk.out.push_back(R::kNoValue);
+            walk.out.push_back(values::kNoValue);
             continue;
         }
         R::WeightedSum const sum = sums.Sum(window);
@@ -39,10 +40,5 @@ DataExt Wma(DataExt const& x, DataExt const& n) {
 }
 
 DataExt WmaStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Wma(x, n); }, [&](DataExt const& n) { return Wma(x, n); });
+    return R::ExecCountOrSeries(args, Wma, Wma);
 }

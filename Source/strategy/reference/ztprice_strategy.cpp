@@ -15,10 +15,5 @@ DataExt ZtPrice(DataExt const& x, double r) { return bar_map::MapBarsWith(x, r, 
 DataExt ZtPrice(DataExt const& x, DataExt const& r) { return bar_map::MapBarPairs(x, r, ZtPriceItem); }
 
 DataExt ZtPriceStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return StrategyRules::NumberOrSeries(
-        args[1], [&](double r) { return ZtPrice(x, r); }, [&](DataExt const& r) { return ZtPrice(x, r); });
+    return StrategyRules::ExecNumberOrSeries(args, ZtPrice, ZtPrice);
 }

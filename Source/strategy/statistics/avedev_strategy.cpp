@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "strategy/statistics/statistics_rules.h"
+#include "strategy/statistics/window_statistics.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
-using Stats = StatisticsRules;
+using Stats = WindowStatistics;
 
 namespace {
 
@@ -14,7 +14,9 @@ constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 double Value(double deviations, double length) { return deviations / length; }
 
-constexpr Stats::Dispersion kAveDev{Stats::Spread::kAbsolute, Value, false, false, kNan, -0.0};
+constexpr Stats::Dispersion kAveDev = Stats::Dispersion::Of(Stats::Spread::kAbsolute, Value)
+                                          .EmptyNext(kNan)
+                                          .EmptyBeyond(-0.0);
 
 }  // namespace
 
@@ -29,10 +31,5 @@ DataExt AveDev(DataExt const& x, std::uint64_t n) {
 DataExt AveDev(DataExt const& x, DataExt const& n) { return Stats::DispersionBySeries(x, n, kAveDev); }
 
 DataExt AveDevStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return AveDev(x, n); }, [&](DataExt const& n) { return AveDev(x, n); });
+    return R::ExecCountOrSeries(args, AveDev, AveDev);
 }

@@ -3,11 +3,12 @@
 #include <limits>
 #include <vector>
 
-#include "strategy/statistics/statistics_rules.h"
+#include "compiler/values.h"
+#include "strategy/statistics/window_statistics.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
-using Stats = StatisticsRules;
+using Stats = WindowStatistics;
 
 namespace {
 
@@ -19,7 +20,7 @@ double Value(Stats::CoDeviations const& sums, std::uint64_t length) {
 
 DataExt Covar(DataExt const& x, DataExt const& y, std::uint64_t n) {
     if (n < 2) {
-        return DataExt(std::vector<double>(x.getRawData().size(), R::kNoValue));
+        return DataExt(std::vector<double>(x.getRawData().size(), values::kNoValue));
     }
     return Stats::PairByCount(x, y, n, false, Value);
 }
@@ -29,12 +30,5 @@ DataExt Covar(DataExt const& x, DataExt const& y, DataExt const& n) {
 }
 
 DataExt CovarStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 3) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    DataExt const& y = args[1];
-    return R::CountOrSeries(
-        args[2], [&](std::uint64_t n) { return Covar(x, y, n); },
-        [&](DataExt const& n) { return Covar(x, y, n); });
+    return R::ExecCountOrSeries(args, Covar, Covar);
 }

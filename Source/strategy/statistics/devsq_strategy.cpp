@@ -1,16 +1,16 @@
 #include "strategy/statistics/devsq_strategy.h"
 
-#include "strategy/statistics/statistics_rules.h"
+#include "strategy/statistics/window_statistics.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
-using Stats = StatisticsRules;
+using Stats = WindowStatistics;
 
 namespace {
 
 double Value(double deviations, double) { return deviations; }
 
-constexpr Stats::Dispersion kDevSq{Stats::Spread::kSquared, Value, false, false, 0.0, 0.0};
+constexpr Stats::Dispersion kDevSq = Stats::Dispersion::Of(Stats::Spread::kSquared, Value);
 
 }  // namespace
 
@@ -21,10 +21,5 @@ DataExt DevSq(DataExt const& x, std::uint64_t n) {
 DataExt DevSq(DataExt const& x, DataExt const& n) { return Stats::DispersionBySeries(x, n, kDevSq); }
 
 DataExt DevSqStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return DevSq(x, n); }, [&](DataExt const& n) { return DevSq(x, n); });
+    return R::ExecCountOrSeries(args, DevSq, DevSq);
 }

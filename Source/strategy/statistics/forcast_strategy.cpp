@@ -1,10 +1,10 @@
 #include "strategy/statistics/forcast_strategy.h"
 
-#include "strategy/statistics/statistics_rules.h"
+#include "strategy/statistics/window_statistics.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
-using Stats = StatisticsRules;
+using Stats = WindowStatistics;
 
 namespace {
 
@@ -22,11 +22,5 @@ DataExt Forcast(DataExt const& x, std::uint64_t n) { return Stats::LineByCount(x
 DataExt Forcast(DataExt const& x, DataExt const& n) { return Stats::LineBySeries(x, n, Value); }
 
 DataExt ForcastStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Forcast(x, n); },
-        [&](DataExt const& n) { return Forcast(x, n); });
+    return R::ExecCountOrSeries(args, Forcast, Forcast);
 }

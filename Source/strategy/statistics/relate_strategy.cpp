@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-#include "strategy/statistics/statistics_rules.h"
+#include "compiler/values.h"
+#include "strategy/statistics/window_statistics.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
-using Stats = StatisticsRules;
+using Stats = WindowStatistics;
 
 DataExt Relate(DataExt const& x, DataExt const& y, std::uint64_t n) {
     if (n < 2) {
@@ -22,25 +23,18 @@ DataExt Relate(DataExt const& x, DataExt const& y, std::uint64_t n) {
 DataExt Relate(DataExt const& x, DataExt const& y, DataExt const& n) {
     auto const value = [](Stats::CoDeviations const& sums, std::uint64_t length) {
         if (length == 1) {
-            return R::kNoValue;
+            return values::kNoValue;
         }
         double const d = static_cast<double>(length - 1);
         double const denominator = std::sqrt(sums.yy / d) * std::sqrt(sums.xx / d);
         if (denominator == 0.0) {
-            return R::kNoValue;
+            return values::kNoValue;
         }
         return (sums.xy / d) / denominator;
     };
-    return Stats::PairBySeries(x, y, n, true, value, R::kNoValue, R::kNoValue);
+    return Stats::PairBySeries(x, y, n, true, value, values::kNoValue, values::kNoValue);
 }
 
 DataExt RelateStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 3) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    DataExt const& y = args[1];
-    return R::CountOrSeries(
-        args[2], [&](std::uint64_t n) { return Relate(x, y, n); },
-        [&](DataExt const& n) { return Relate(x, y, n); });
+    return R::ExecCountOrSeries(args, Relate, Relate);
 }

@@ -3,24 +3,27 @@
 #include <cmath>
 #include <vector>
 
-#include "strategy/statistics/statistics_rules.h"
+#include "compiler/values.h"
+#include "strategy/statistics/window_statistics.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
-using Stats = StatisticsRules;
+using Stats = WindowStatistics;
 
 namespace {
 
 double Value(double deviations, double length) { return std::sqrt(deviations / (length - 1.0)); }
 
-constexpr Stats::Dispersion kStd{Stats::Spread::kSquared, Value, true, true, 0.0, 0.0};
+constexpr Stats::Dispersion kStd = Stats::Dispersion::Of(Stats::Spread::kSquared, Value)
+                                       .MarkerAtMarkerBar()
+                                       .MarkerForOneBar();
 
 }  // namespace
 
 DataExt Std(DataExt const& x, std::uint64_t n) {
     if (n < 2) {
         // Too few bars to spread: the marker everywhere.
-        return DataExt(std::vector<double>(x.getRawData().size(), R::kNoValue));
+        return DataExt(std::vector<double>(x.getRawData().size(), values::kNoValue));
     }
     return Stats::DispersionByCount(x, n, kStd);
 }
@@ -28,10 +31,5 @@ DataExt Std(DataExt const& x, std::uint64_t n) {
 DataExt Std(DataExt const& x, DataExt const& n) { return Stats::DispersionBySeries(x, n, kStd); }
 
 DataExt StdStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Std(x, n); }, [&](DataExt const& n) { return Std(x, n); });
+    return R::ExecCountOrSeries(args, Std, Std);
 }

@@ -4,11 +4,12 @@
 #include <limits>
 #include <vector>
 
-#include "strategy/statistics/statistics_rules.h"
+#include "compiler/values.h"
+#include "strategy/statistics/window_statistics.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
-using Stats = StatisticsRules;
+using Stats = WindowStatistics;
 
 namespace {
 
@@ -16,14 +17,17 @@ constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 double Value(double deviations, double length) { return std::sqrt(deviations / length); }
 
-constexpr Stats::Dispersion kStdp{Stats::Spread::kSquared, Value, true, false, kNan, kNan};
+constexpr Stats::Dispersion kStdp = Stats::Dispersion::Of(Stats::Spread::kSquared, Value)
+                                        .MarkerAtMarkerBar()
+                                        .EmptyNext(kNan)
+                                        .EmptyBeyond(kNan);
 
 }  // namespace
 
 DataExt Stdp(DataExt const& x, std::uint64_t n) {
     if (n < 2) {
         // Too few bars to spread: the marker everywhere.
-        return DataExt(std::vector<double>(x.getRawData().size(), R::kNoValue));
+        return DataExt(std::vector<double>(x.getRawData().size(), values::kNoValue));
     }
     return Stats::DispersionByCount(x, n, kStdp);
 }
@@ -31,10 +35,5 @@ DataExt Stdp(DataExt const& x, std::uint64_t n) {
 DataExt Stdp(DataExt const& x, DataExt const& n) { return Stats::DispersionBySeries(x, n, kStdp); }
 
 DataExt StdpStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Stdp(x, n); }, [&](DataExt const& n) { return Stdp(x, n); });
+    return R::ExecCountOrSeries(args, Stdp, Stdp);
 }

@@ -2,17 +2,19 @@
 
 #include <vector>
 
-#include "strategy/statistics/statistics_rules.h"
+#include "strategy/statistics/window_statistics.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
-using Stats = StatisticsRules;
+using Stats = WindowStatistics;
 
 namespace {
 
 double Value(double deviations, double length) { return deviations / (length - 1.0); }
 
-constexpr Stats::Dispersion kVar{Stats::Spread::kSquared, Value, false, true, -0.0, 0.0};
+constexpr Stats::Dispersion kVar = Stats::Dispersion::Of(Stats::Spread::kSquared, Value)
+                                       .MarkerForOneBar()
+                                       .EmptyNext(-0.0);
 
 }  // namespace
 
@@ -27,10 +29,5 @@ DataExt Var(DataExt const& x, std::uint64_t n) {
 DataExt Var(DataExt const& x, DataExt const& n) { return Stats::DispersionBySeries(x, n, kVar); }
 
 DataExt VarStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Var(x, n); }, [&](DataExt const& n) { return Var(x, n); });
+    return R::ExecCountOrSeries(args, Var, Var);
 }

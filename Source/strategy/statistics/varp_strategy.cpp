@@ -2,17 +2,19 @@
 
 #include <vector>
 
-#include "strategy/statistics/statistics_rules.h"
+#include "compiler/values.h"
+#include "strategy/statistics/window_statistics.h"
 #include "strategy/util/strategy_rules.h"
 
 using R = StrategyRules;
-using Stats = StatisticsRules;
+using Stats = WindowStatistics;
 
 namespace {
 
 double Value(double deviations, double length) { return deviations / length; }
 
-constexpr Stats::Dispersion kVarp{Stats::Spread::kSquared, Value, false, false, R::kNoValue, 0.0};
+constexpr Stats::Dispersion kVarp = Stats::Dispersion::Of(Stats::Spread::kSquared, Value)
+                                        .EmptyNext(values::kNoValue);
 
 }  // namespace
 
@@ -27,10 +29,5 @@ DataExt Varp(DataExt const& x, std::uint64_t n) {
 DataExt Varp(DataExt const& x, DataExt const& n) { return Stats::DispersionBySeries(x, n, kVarp); }
 
 DataExt VarpStrategy::Exec(std::vector<DataExt> args, Environment&, std::shared_ptr<AstNode>) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
-    DataExt const& x = args[0];
-    return R::CountOrSeries(
-        args[1], [&](std::uint64_t n) { return Varp(x, n); }, [&](DataExt const& n) { return Varp(x, n); });
+    return R::ExecCountOrSeries(args, Varp, Varp);
 }

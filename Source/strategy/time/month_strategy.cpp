@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <ctime>
 
-#include "strategy/time/calendar_rules.h"
+#include "strategy/time/bar_calendar.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ std::int64_t Field(std::tm const& t) { return std::int64_t{t.tm_mon} + 1; }
 
 }  // namespace
 
-DataExt Month(Environment const& env) { return CalendarRules::Series(env, Field); }
+DataExt Month(Environment const& env) { return BarCalendar::Series(env, Field); }
 
 DataExt MonthStrategy::Exec(std::vector<DataExt>, Environment& env, std::shared_ptr<AstNode>) {
     return Month(env);

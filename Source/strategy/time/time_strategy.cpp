@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <ctime>
 
-#include "strategy/time/calendar_rules.h"
+#include "strategy/time/bar_calendar.h"
 
 namespace {
 
@@ -11,10 +11,10 @@ std::int64_t Field(std::tm const& t) { return std::int64_t{t.tm_hour} * 10000 + 
 
 }  // namespace
 
-DataExt Time(Environment const& env) { return CalendarRules::Series(env, Field); }
+DataExt Time(Environment const& env) { return BarCalendar::Series(env, Field); }
 
 DataExt TimeStrategy::Exec(std::vector<DataExt>, Environment& env, std::shared_ptr<AstNode>) {
-    if (!CalendarRules::Intraday(env)) {
+    if (!BarCalendar::Intraday(env)) {
         return DataExt();
     }
     return Time(env);

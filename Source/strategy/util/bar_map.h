@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compiler/data_ext.h"
+#include "compiler/values.h"
 #include "strategy/util/strategy_rules.h"
 
 namespace bar_map {
@@ -19,7 +20,7 @@ DataExt MapBars(DataExt const& x, Rule rule) {
     std::vector<double> out;
     out.reserve(in.size());
     for (double value : in) {
-        out.push_back(StrategyRules::IsNoValue(value) ? StrategyRules::kNoValue : rule(value));
+        out.push_back(values::IsNoValue(value) ? values::kNoValue : rule(value));
     }
     return DataExt(std::move(out));
 }
@@ -36,8 +37,8 @@ DataExt MapBarPairs(DataExt const& a, DataExt const& b, Rule rule) {
     for (std::size_t i = 0; i < length; ++i) {
         double const l = left[i];
         double const r = right[i];
-        bool const missing = StrategyRules::IsNoValue(l) || StrategyRules::IsNoValue(r);
-        out.push_back(missing ? StrategyRules::kNoValue : rule(l, r));
+        bool const missing = values::IsNoValue(l) || values::IsNoValue(r);
+        out.push_back(missing ? values::kNoValue : rule(l, r));
     }
     return DataExt(std::move(out));
 }
@@ -46,8 +47,8 @@ DataExt MapBarPairs(DataExt const& a, DataExt const& b, Rule rule) {
 // every bar when that value is the marker.
 template <typename Rule>
 DataExt MapBarsWith(DataExt const& a, double b, Rule rule) {
-    if (StrategyRules::IsNoValue(b)) {
-        return DataExt(std::vector<double>(a.getRawData().size(), StrategyRules::kNoValue));
+    if (values::IsNoValue(b)) {
+        return DataExt(std::vector<double>(a.getRawData().size(), values::kNoValue));
     }
     return MapBars(a, [&](double value) { return rule(value, b); });
 }

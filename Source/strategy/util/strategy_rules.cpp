@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "compiler/values.h"
 #include "strategy/util/strategy_util.h"
 
 namespace {
@@ -26,13 +27,7 @@ std::uint64_t StrategyRules::ToCount(double x) {
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(x));
 }
 
-int StrategyRules::ToInt(double x) {
-    // Accept exactly the doubles whose truncation fits: (INT_MIN - 1, INT_MAX + 1).
-    if (x > -2147483649.0 && x < 2147483648.0) {
-        return static_cast<int>(x);
-    }
-    return INT_MIN;
-}
+int StrategyRules::ToInt(double x) { return FitsInt(x) ? static_cast<int>(x) : INT_MIN; }
 
 bool StrategyRules::ToInt64(double x, std::int64_t& out) {
     // -2^63 is a double and in range; 2^63 is the first double past the top.
@@ -43,10 +38,44 @@ bool StrategyRules::ToInt64(double x, std::int64_t& out) {
     return true;
 }
 
+DataExt StrategyRules::ExecCountOrSeries(std::vector<DataExt> const& args, CountForm by_count,
+                                         SeriesForm by_series) {
+    DataExt const& x = args[0];
+    return CountOrSeries(
+        args[1], [&](std::uint64_t n) { return by_count(x, n); },
+        [&](DataExt const& n) { return by_series(x, n); });
+}
+
+DataExt StrategyRules::ExecCountOrSeries(std::vector<DataExt> const& args, PairCountForm by_count,
+                                         PairSeriesForm by_series) {
+    DataExt const& x = args[0];
+    DataExt const& y = args[1];
+    return CountOrSeries(
+        args[2], [&](std::uint64_t n) { return by_count(x, y, n); },
+        [&](DataExt const& n) { return by_series(x, y, n); });
+}
+
+DataExt StrategyRules::ExecNumberOrSeries(std::vector<DataExt> const& args, NumberForm by_number,
+                                          SeriesForm by_series) {
+    DataExt const& x = args[0];
+    return NumberOrSeries(
+        args[1], [&](double n) { return by_number(x, n); },
+        [&](DataExt const& n) { return by_series(x, n); });
+}
+
+DataExt StrategyRules::ExecNumberOrSeries(std::vector<DataExt> const& args,
+                                          PairNumberForm by_number, PairSeriesForm by_series) {
+    DataExt const& x = args[0];
+    DataExt const& y = args[1];
+    return NumberOrSeries(
+        args[2], [&](double n) { return by_number(x, y, n); },
+        [&](DataExt const& n) { return by_series(x, y, n); });
+}
+
 std::size_t StrategyRules::FirstValidBar(std::vector<double> const& series, std::size_t length) {
     std::size_t const end = std::min(length, series.size());
     for (std::size_t i = 0; i < end; ++i) {
-        if (!IsNoValue(series[i])) {
+        if (!values::IsNoValue(series[i])) {
             return i;
         }
     }
@@ -58,7 +87,7 @@ std::size_t StrategyRules::FirstValidBar(std::initializer_list<std::vector<doubl
     for (std::size_t i = 0; i < length; ++i) {
         bool all = true;
         for (std::vector<double> const* one : series) {
-            if (one == nullptr || IsNoValue(At(*one, i))) {
+            if (one == nullptr || values::IsNoValue(At(*one, i))) {
                 all = false;
                 break;
             }
@@ -73,7 +102,7 @@ std::size_t StrategyRules::FirstValidBar(std::initializer_list<std::vector<doubl
 std::size_t StrategyRules::AppendLeadingNoValue(std::vector<double> const& input, std::size_t length,
                                                 std::vector<double>& out) {
     std::size_t const first = FirstValidBar(input, length);
-    out.insert(out.end(), first, kNoValue);
+    out.insert(out.end(), first, values::kNoValue);
     return first;
 }
 
@@ -81,7 +110,7 @@ std::size_t StrategyRules::AppendLeadingNoValue(
     std::initializer_list<std::vector<double> const*> series, std::size_t length,
     std::vector<double>& out) {
     std::size_t const first = FirstValidBar(series, length);
-    out.insert(out.end(), first, kNoValue);
+    out.insert(out.end(), first, values::kNoValue);
     return first;
 }
 
@@ -147,7 +176,7 @@ StrategyRules::Window StrategyRules::SeriesWindow(std::size_t i, std::size_t fir
 double StrategyRules::WindowSum(std::vector<double> const& series, Window window) {
     double sum = 0.0;
     WalkWindow(series, window, [&sum](double value, std::size_t) {
-        if (!IsNoValue(value)) {
+        if (!values::IsNoValue(value)) {
             sum += value;
         }
     });
@@ -159,7 +188,7 @@ StrategyRules::WeightedSum StrategyRules::WindowWeightedSum(std::vector<double> 
     WeightedSum sum{0.0, 0.0};
     WalkWindow(series, window, [&sum](double value, std::size_t offset) {
         double const weight = static_cast<double>(offset + 1);
-        if (!IsNoValue(value)) {
+        if (!values::IsNoValue(value)) {
             sum.weighted += weight * value;
         }
         sum.weights += weight;
@@ -177,7 +206,7 @@ double StrategyRules::WindowSumCache::Sum(Window window) {
         last_ = Window{window.begin, window.begin};
     }
     for (std::size_t j = last_.end; j < end; ++j) {
-        if (!IsNoValue(series_[j])) {
+        if (!values::IsNoValue(series_[j])) {
             sum_ += series_[j];
         }
     }
@@ -196,7 +225,7 @@ StrategyRules::WeightedSum StrategyRules::WeightedWindowSumCache::Sum(Window win
     }
     for (std::size_t j = last_.end; j < end; ++j) {
         double const weight = static_cast<double>(j - window.begin + 1);
-        if (!IsNoValue(series_[j])) {
+        if (!values::IsNoValue(series_[j])) {
             sum_.weighted += weight * series_[j];
         }
         sum_.weights += weight;
@@ -209,7 +238,7 @@ void StrategyRules::TrailingTrueBars::Push(std::size_t i, double value) {
     while (!bars_.empty() && static_cast<std::uint64_t>(i - bars_.front()) >= count_) {
         bars_.pop_front();
     }
-    if (IsTrue(value)) {
+    if (values::IsTrue(value)) {
         bars_.push_back(i);
     }
 }

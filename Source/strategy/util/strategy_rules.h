@@ -1,9 +1,10 @@
-// Rules that many built-in functions share, written once: the no-value
-// marker, number-to-count and number-to-int conversion, the truth tests, the
-// choice of a worker by the kind of a count argument, the first valid bar,
-// widening a number to a series, the common length of several series and
-// sliding windows. None of them reads outside a series or has undefined
-// behaviour for NaN, infinite or out-of-range input.
+// Rules that many built-in functions share, written once: number-to-count
+// and number-to-int conversion, the choice of a worker by the kind of a count
+// argument, truth values as results, the first valid bar, widening a number
+// to a series, the common length of several series and sliding windows. The
+// no-value marker and the truth tests themselves are values:: (values.h),
+// which the evaluator shares. None of them reads outside a series or has
+// undefined behaviour for NaN, infinite or out-of-range input.
 #ifndef FORMULA_STRATEGY_UTIL_STRATEGY_RULES_H
 #define FORMULA_STRATEGY_UTIL_STRATEGY_RULES_H
 
@@ -20,16 +21,12 @@
 
 class StrategyRules {
 public:
-    // ---- No-value marker ------------------------------------------------
+    // ---- Reading past the end -------------------------------------------
 
-    // A bar without a value. Only this exact value is missing: NaN is a value.
-    static constexpr double kNoValue = values::kNoValue;
-    // True only for a value equal to kNoValue (false for NaN).
-    static bool IsNoValue(double value) { return values::IsNoValue(value); }
-    // series[index], or kNoValue when index is past the end: for reading a
+    // series[index], or the marker when index is past the end: for reading a
     // second series at the positions of a longer one.
     static double At(std::vector<double> const& series, std::size_t index) {
-        return index < series.size() ? series[index] : kNoValue;
+        return index < series.size() ? series[index] : values::kNoValue;
     }
 
     // ---- Conversions ----------------------------------------------------
@@ -47,6 +44,10 @@ public:
     // colour component): truncated toward zero. NaN and values whose
     // truncation lies outside the int range give INT_MIN, as x86 does.
     static int ToInt(double x);
+    // Whether x truncated toward zero fits a signed 32-bit int (false for NaN
+    // and the infinities): only then does ToInt give its truncation rather
+    // than its INT_MIN stand-in.
+    static bool FitsInt(double x) { return x > -2147483649.0 && x < 2147483648.0; }
 
     // ---- Signed 64-bit conversion ----------------------------------------
 
@@ -77,17 +78,29 @@ public:
             parameter, [&](double number) { return by_count(ToCount(number)); }, by_series);
     }
 
+    // The whole Exec of a function F(X, N) or F(X, Y, N) whose last argument
+    // is a count or a series and whose other arguments go to the worker as
+    // they are: CountOrSeries over the last argument, with the worker's
+    // count form and its series form.
+    using CountForm = DataExt (*)(DataExt const&, std::uint64_t);
+    using SeriesForm = DataExt (*)(DataExt const&, DataExt const&);
+    using PairCountForm = DataExt (*)(DataExt const&, DataExt const&, std::uint64_t);
+    using PairSeriesForm = DataExt (*)(DataExt const&, DataExt const&, DataExt const&);
+    static DataExt ExecCountOrSeries(std::vector<DataExt> const& args, CountForm by_count,
+                                     SeriesForm by_series);
+    static DataExt ExecCountOrSeries(std::vector<DataExt> const& args, PairCountForm by_count,
+                                     PairSeriesForm by_series);
+    // The same for a last argument that is a number or a series
+    // (NumberOrSeries): the number reaches the worker as it is.
+    using NumberForm = DataExt (*)(DataExt const&, double);
+    using PairNumberForm = DataExt (*)(DataExt const&, DataExt const&, double);
+    static DataExt ExecNumberOrSeries(std::vector<DataExt> const& args, NumberForm by_number,
+                                      SeriesForm by_series);
+    static DataExt ExecNumberOrSeries(std::vector<DataExt> const& args, PairNumberForm by_number,
+                                      PairSeriesForm by_series);
+
     // ---- Truth ----------------------------------------------------------
 
-    // The built-in functions' test: true when greater than 0.0. False for
-    // 0.0, -0.0, negatives, kNoValue and NaN.
-    static bool IsTrue(double value) { return values::IsTrue(value); }
-    // The "not at most 0.0" form some functions use: like IsTrue except that
-    // NaN is true.
-    static bool IsNotAtMostZero(double value) { return !(value <= 0.0); }
-    // The formula's own And/Or operators: every value other than 0.0 (and
-    // -0.0) is true, NaN and kNoValue included.
-    static bool IsNonZero(double value) { return values::IsNonZero(value); }
     // A truth value as a function returns it: 1.0 or 0.0.
     static double Truth(bool value) { return value ? 1.0 : 0.0; }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "strategy/draw/drawnumber_strategy.h"
+#include "strategy/draw/partline2_strategy.h"
 #include "support/draw_json.h"
 #include "support/json_check.h"
 #include "support/series_check.h"
@@ -152,11 +153,17 @@ INSTANTIATE_TEST_SUITE_P(OddCounts, DrawExec, ::testing::Values(
              Drawing("DRAWICON", kPositions, {Pos(10)}, 1)},
     ExecCase{"partline2_condition_without_colour", "PARTLINE2", {S({1, 2}), S({0, 1}), T("A"), S({1, 1})}, 2,
              Drawing("PARTLINE2", kPartLines, {Part(1, ""), Part(2, "A")})},
-    ExecCase{"partline2_lone_condition", "PARTLINE2", {S({1, 2}), S({1, 1})}, 2,
-             Drawing("PARTLINE2", kPartLines, {Part(1, ""), Part(2, "")})},
-    ExecCase{"partline2_price_only", "PARTLINE2", {S({1})}, 1, Drawing("PARTLINE2", kPartLines, {Part(1, "")})},
     ExecCase{"colorrgb_extra_argument", "COLORRGB", {N(1), N(2), N(3), S({1})}, 1, "text COLORRGB(1,2,3)"}),
     PrintLabel);
+
+// Fewer arguments than PARTLINE2's least count never reach its Exec, so the
+// worker alone meets these pair lists: a lone condition, or none at all,
+// colours no line.
+TEST(PartLine2Worker, ListsBelowTheLeastCount) {
+    EXPECT_EQ(Describe(PartLine2(S({1, 2}), {S({1, 1})})),
+              Drawing("PARTLINE2", kPartLines, {Part(1, ""), Part(2, "")}));
+    EXPECT_EQ(Describe(PartLine2(S({1}), {})), Drawing("PARTLINE2", kPartLines, {Part(1, "")}));
+}
 
 // The per-bar entries of a drawing, whichever list holds them.
 std::size_t EntryCount(DrawEntry const& d) {

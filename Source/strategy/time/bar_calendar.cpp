@@ -1,4 +1,4 @@
-#include "strategy/time/calendar_rules.h"
+#include "strategy/time/bar_calendar.h"
 
 #include <limits>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "strategy/util/strategy_rules.h"
 #include "strategy/util/strategy_util.h"
 
-void CalendarRules::ReadTimeZone() {
+void BarCalendar::ReadTimeZone() {
 #ifdef _WIN32
     _tzset();
 #else
@@ -15,7 +15,7 @@ void CalendarRules::ReadTimeZone() {
 #endif
 }
 
-bool CalendarRules::LocalTime(std::int64_t seconds, std::tm& out) {
+bool BarCalendar::LocalTime(std::int64_t seconds, std::tm& out) {
     if (seconds < static_cast<std::int64_t>(std::numeric_limits<std::time_t>::min()) ||
         seconds > static_cast<std::int64_t>(std::numeric_limits<std::time_t>::max())) {
         return false;
@@ -28,7 +28,7 @@ bool CalendarRules::LocalTime(std::int64_t seconds, std::tm& out) {
 #endif
 }
 
-bool CalendarRules::BarTime(Environment const& env, std::size_t index, std::tm& out) {
+bool BarCalendar::BarTime(Environment const& env, std::size_t index, std::tm& out) {
     if (!StrategyUtil::HasTime(env, index)) {
         return false;
     }
@@ -39,12 +39,12 @@ bool CalendarRules::BarTime(Environment const& env, std::size_t index, std::tm& 
     return LocalTime(milliseconds / 1000, out);
 }
 
-bool CalendarRules::Intraday(Environment const& env) {
+bool BarCalendar::Intraday(Environment const& env) {
     constexpr std::uint64_t kMinutesPerDay = 1440;
     return env.period < kMinutesPerDay;
 }
 
-DataExt CalendarRules::Series(Environment const& env, std::int64_t (*field)(std::tm const&)) {
+DataExt BarCalendar::Series(Environment const& env, std::int64_t (*field)(std::tm const&)) {
     ReadTimeZone();
     std::size_t const bars = StrategyUtil::BarCount(env);
     std::vector<double> out;

@@ -1,8 +1,8 @@
 // What several drawing functions share: reading an argument that may be a
 // number or a series at one bar, the point walks of the icon/text and the
 // part-line twins, and the candles of the three candle drawings.
-#ifndef FORMULA_STRATEGY_DRAW_DRAW_RULES_H
-#define FORMULA_STRATEGY_DRAW_DRAW_RULES_H
+#ifndef FORMULA_STRATEGY_DRAW_BAR_ENTRIES_H
+#define FORMULA_STRATEGY_DRAW_BAR_ENTRIES_H
 
 #include <cstddef>
 #include <map>
@@ -13,7 +13,7 @@
 #include "compiler/draw_position_entry.h"
 #include "compiler/environment.h"
 
-class DrawRules {
+class BarEntries {
 public:
     using Candle = std::map<std::string, double>;
 

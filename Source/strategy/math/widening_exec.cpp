@@ -1,22 +1,18 @@
-#include "strategy/math/math_rules.h"
+#include "strategy/math/widening_exec.h"
 
-namespace math_rules {
+#include "strategy/util/strategy_rules.h"
+
+namespace widening_exec {
 
 DataExt Exec1(std::vector<DataExt>& args, Environment const& env, Worker1 worker) {
-    if (args.empty()) {
-        return DataExt();
-    }
     StrategyRules::WidenNumberToBars(args[0], env);
     return worker(args[0]);
 }
 
 DataExt Exec2(std::vector<DataExt>& args, Environment const& env, Worker2 worker) {
-    if (args.size() < 2) {
-        return DataExt();
-    }
     StrategyRules::WidenNumberToBars(args[0], env);
     StrategyRules::WidenNumberToBars(args[1], env);
     return worker(args[0], args[1]);
 }
 
-}  // namespace math_rules
+}  // namespace widening_exec

@@ -10,8 +10,8 @@
 // marker reads as 0.0 and still counts in the window length. The functions
 // differ only in the value they make of a window and in what an empty window
 // of the series form gives, which they pass in.
-#ifndef FORMULA_STRATEGY_STATISTICS_STATISTICS_RULES_H
-#define FORMULA_STRATEGY_STATISTICS_STATISTICS_RULES_H
+#ifndef FORMULA_STRATEGY_STATISTICS_WINDOW_STATISTICS_H
+#define FORMULA_STRATEGY_STATISTICS_WINDOW_STATISTICS_H
 
 #include <cstddef>
 #include <cstdint>
@@ -20,15 +20,16 @@
 #include <vector>
 
 #include "compiler/data_ext.h"
+#include "compiler/values.h"
 #include "strategy/util/series_walk.h"
 #include "strategy/util/strategy_rules.h"
 
-class StatisticsRules {
+class WindowStatistics {
 public:
     using R = StrategyRules;
 
     // A window value as the sums read it: the marker reads as 0.0, NaN stays.
-    static double Read(double value) { return R::IsNoValue(value) ? 0.0 : value; }
+    static double Read(double value) { return values::IsNoValue(value) ? 0.0 : value; }
 
     // The window of bar i in a series form, as a signed start so that an
     // empty window still tells how far past i it starts (i + 1 for a period
@@ -65,10 +66,39 @@ public:
     static double Deviations(std::vector<double> const& series, R::Window window, double mean,
                              Spread spread);
 
+    // How one function makes its values of the spreads: Of(spread, value),
+    // then only what differs from there, by name (no marker rule; an empty
+    // window of the series form gives 0.0).
     struct Dispersion {
+        using Value = double (*)(double deviations, double length);
+
+        static constexpr Dispersion Of(Spread spread, Value value) {
+            return Dispersion{spread, value, false, false, 0.0, 0.0};
+        }
+        constexpr Dispersion MarkerAtMarkerBar() const {
+            Dispersion how = *this;
+            how.marker_at_marker_bar = true;
+            return how;
+        }
+        constexpr Dispersion MarkerForOneBar() const {
+            Dispersion how = *this;
+            how.marker_for_one_bar = true;
+            return how;
+        }
+        constexpr Dispersion EmptyNext(double value) const {
+            Dispersion how = *this;
+            how.empty_next = value;
+            return how;
+        }
+        constexpr Dispersion EmptyBeyond(double value) const {
+            Dispersion how = *this;
+            how.empty_beyond = value;
+            return how;
+        }
+
         Spread spread;
         // The function's value from the deviation sum and the window length.
-        double (*value)(double deviations, double length);
+        Value value;
         // STD and STDP: a bar whose own value is the marker gets the marker.
         bool marker_at_marker_bar;
         // VAR and STD: a one-bar window of the series form gives the marker.
@@ -155,7 +185,7 @@ public:
 };
 
 template <typename Value>
-DataExt StatisticsRules::PairByCount(DataExt const& x, DataExt const& y, std::uint64_t n,
+DataExt WindowStatistics::PairByCount(DataExt const& x, DataExt const& y, std::uint64_t n,
                                      bool squares, Value&& value) {
     std::vector<double> const& xs = x.getRawData();
     std::vector<double> const& ys = y.getRawData();
@@ -172,7 +202,7 @@ DataExt StatisticsRules::PairByCount(DataExt const& x, DataExt const& y, std::ui
             sum_y -= Read(ys[leaving]);
         }
         if (!R::CountWindowFull(i, walk.first, n)) {
-            walk.out.push_back(R::kNoValue);
+            walk.out.push_back(values::kNoValue);
             continue;
         }
         R::Window const window{i + 1 - static_cast<std::size_t>(n), i + 1};
@@ -183,7 +213,7 @@ DataExt StatisticsRules::PairByCount(DataExt const& x, DataExt const& y, std::ui
 }
 
 template <typename Value>
-DataExt StatisticsRules::PairBySeries(DataExt const& x, DataExt const& y, DataExt const& n,
+DataExt WindowStatistics::PairBySeries(DataExt const& x, DataExt const& y, DataExt const& n,
                                       bool squares, Value&& value, double empty_next,
                                       double empty_beyond) {
     std::vector<double> const& xs = x.getRawData();
@@ -204,7 +234,7 @@ DataExt StatisticsRules::PairBySeries(DataExt const& x, DataExt const& y, DataEx
 }
 
 template <typename Value>
-DataExt StatisticsRules::LineByCount(DataExt const& x, std::uint64_t n, Value&& value) {
+DataExt WindowStatistics::LineByCount(DataExt const& x, std::uint64_t n, Value&& value) {
     std::vector<double> const& in = x.getRawData();
     SeriesWalk walk(in);
     double const divisor = static_cast<double>(n);
@@ -218,7 +248,7 @@ DataExt StatisticsRules::LineByCount(DataExt const& x, std::uint64_t n, Value&& 
             sums.Remove(static_cast<double>(leaving), Read(in[leaving]));
         }
         if (!R::CountWindowFull(i, walk.first, n)) {
-            walk.out.push_back(R::kNoValue);
+            walk.out.push_back(values::kNoValue);
             continue;
         }
         walk.out.push_back(value(Fit(sums, divisor), bar, y));
@@ -227,7 +257,7 @@ DataExt StatisticsRules::LineByCount(DataExt const& x, std::uint64_t n, Value&& 
 }
 
 template <typename Value>
-DataExt StatisticsRules::LineBySeries(DataExt const& x, DataExt const& n, Value&& value) {
+DataExt WindowStatistics::LineBySeries(DataExt const& x, DataExt const& n, Value&& value) {
     std::vector<double> const& in = x.getRawData();
     std::vector<double> const& periods = n.getRawData();
     SeriesWalk walk(in, R::CommonLength(in, periods));

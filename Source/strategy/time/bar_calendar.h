@@ -4,8 +4,8 @@
 // time text, with a time that is not a whole number of milliseconds in the
 // signed 64-bit range, or with one the C library cannot break down adds no
 // element.
-#ifndef FORMULA_STRATEGY_TIME_CALENDAR_RULES_H
-#define FORMULA_STRATEGY_TIME_CALENDAR_RULES_H
+#ifndef FORMULA_STRATEGY_TIME_BAR_CALENDAR_H
+#define FORMULA_STRATEGY_TIME_BAR_CALENDAR_H
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +14,7 @@
 #include "compiler/data_ext.h"
 #include "compiler/environment.h"
 
-class CalendarRules {
+class BarCalendar {
 public:
     // Re-reads the process's time zone (the TZ variable or the system's),
     // as localtime does before every conversion.

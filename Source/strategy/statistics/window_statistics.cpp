@@ -1,10 +1,12 @@
-#include "strategy/statistics/statistics_rules.h"
+#include "strategy/statistics/window_statistics.h"
 
 #include <cmath>
 
+#include "compiler/values.h"
+
 using R = StrategyRules;
 
-double StatisticsRules::Deviations(std::vector<double> const& series, R::Window window, double mean,
+double WindowStatistics::Deviations(std::vector<double> const& series, R::Window window, double mean,
                                    Spread spread) {
     std::size_t const end = std::min(window.end, series.size());
     double sum = 0.0;
@@ -21,7 +23,7 @@ double StatisticsRules::Deviations(std::vector<double> const& series, R::Window 
     return sum;
 }
 
-DataExt StatisticsRules::DispersionByCount(DataExt const& x, std::uint64_t n, Dispersion const& how) {
+DataExt WindowStatistics::DispersionByCount(DataExt const& x, std::uint64_t n, Dispersion const& how) {
     std::vector<double> const& in = x.getRawData();
     SeriesWalk walk(in);
     double const divisor = static_cast<double>(n);
@@ -32,12 +34,12 @@ DataExt StatisticsRules::DispersionByCount(DataExt const& x, std::uint64_t n, Di
             sum -= Read(in[i - static_cast<std::size_t>(n)]);
         }
         // The sum is brought up to date even at a bar that gets the marker.
-        if (how.marker_at_marker_bar && R::IsNoValue(in[i])) {
-            walk.out.push_back(R::kNoValue);
+        if (how.marker_at_marker_bar && values::IsNoValue(in[i])) {
+            walk.out.push_back(values::kNoValue);
             continue;
         }
         if (!R::CountWindowFull(i, walk.first, n)) {
-            walk.out.push_back(R::kNoValue);
+            walk.out.push_back(values::kNoValue);
             continue;
         }
         // n == 0 gives the window of no bars after i.
@@ -47,13 +49,13 @@ DataExt StatisticsRules::DispersionByCount(DataExt const& x, std::uint64_t n, Di
     return walk.Result();
 }
 
-DataExt StatisticsRules::DispersionBySeries(DataExt const& x, DataExt const& n, Dispersion const& how) {
+DataExt WindowStatistics::DispersionBySeries(DataExt const& x, DataExt const& n, Dispersion const& how) {
     std::vector<double> const& in = x.getRawData();
     std::vector<double> const& periods = n.getRawData();
     SeriesWalk walk(in, R::CommonLength(in, periods));
     for (std::size_t i = walk.first; i < walk.length; ++i) {
-        if (how.marker_at_marker_bar && R::IsNoValue(in[i])) {
-            walk.out.push_back(R::kNoValue);
+        if (how.marker_at_marker_bar && values::IsNoValue(in[i])) {
+            walk.out.push_back(values::kNoValue);
             continue;
         }
         SeriesBarWindow const bar = SeriesWindowAt(i, walk.first, periods[i]);
@@ -63,7 +65,7 @@ DataExt StatisticsRules::DispersionBySeries(DataExt const& x, DataExt const& n, 
         }
         R::Window const window = bar.window;
         if (how.marker_for_one_bar && window.Length() == 1) {
-            walk.out.push_back(R::kNoValue);
+            walk.out.push_back(values::kNoValue);
             continue;
         }
         double const span = static_cast<double>(window.Length());
@@ -72,7 +74,7 @@ DataExt StatisticsRules::DispersionBySeries(DataExt const& x, DataExt const& n, 
     return walk.Result();
 }
 
-StatisticsRules::CoDeviations StatisticsRules::JointDeviations(std::vector<double> const& x,
+WindowStatistics::CoDeviations WindowStatistics::JointDeviations(std::vector<double> const& x,
                                                                std::vector<double> const& y,
                                                                R::Window window, double mean_x,
                                                                double mean_y, bool squares) {
@@ -90,7 +92,7 @@ StatisticsRules::CoDeviations StatisticsRules::JointDeviations(std::vector<doubl
     return sums;
 }
 
-StatisticsRules::Line StatisticsRules::Fit(LineSums const& sums, double length) {
+WindowStatistics::Line WindowStatistics::Fit(LineSums const& sums, double length) {
     Line line{false, 0.0, sums.sx / length, sums.sy / length};
     double const denominator = sums.sxx - (line.mean_x * line.mean_x) * length;
     if (denominator == 0.0) {
@@ -101,7 +103,7 @@ StatisticsRules::Line StatisticsRules::Fit(LineSums const& sums, double length) 
     return line;
 }
 
-StatisticsRules::LineSums StatisticsRules::WindowLineSums(std::vector<double> const& x,
+WindowStatistics::LineSums WindowStatistics::WindowLineSums(std::vector<double> const& x,
                                                           R::Window window) {
     std::size_t const end = std::min(window.end, x.size());
     LineSums sums;
