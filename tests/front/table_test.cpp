@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "compiler/common.h"
@@ -14,28 +12,10 @@ namespace {
 
 TEST(TableTest, OneInstance) { EXPECT_EQ(Table::Instance(), Table::Instance()); }
 
-TEST(TableTest, Counts) {
-    // Every name the language knows, by kind; the kinds are disjoint.
-    const std::vector<std::pair<std::string, std::vector<int>>> draws = {
-        {"DRAWBARLINE", {4}}, {"DRAWICON", {3, 4}}, {"DRAWKLINE", {4}},  {"DRAWKLINEEX", {5}},
-        {"DRAWLINE", {4, 5}}, {"DRAWTEXT", {3, 4}}, {"DRAWNUMBER", {4}}, {"DRAWSL", {5}},
-        {"PARTLINE2", {-1}},  {"PARTLINE", {2}},    {"POLYLINE", {2}},   {"STICKLINE", {5}},
-        {"VERTLINE", {2}}};
-    const std::vector<std::vector<std::string>> by_count = {
-        {"C", "CLOSE", "L", "LOW", "H", "HIGH", "O", "OPEN", "V", "VOL", "BARSTATUS", "ISLASTBAR",
-         "PERIOD", "BARPOS", "DATE", "DAY", "HOUR", "MINUTE", "MONTH", "TIME", "WEEKDAY", "YEAR"},
-        {"ALIGNRIGHT", "BARSCOUNT", "BARSLAST", "BARSNEXT", "BARSSINCE", "CONST", "CURRBARSCOUNT",
-         "LOWRANGE", "TOPRANGE", "TOTALBARSCOUNT", "ABS", "ASIN", "ACOS", "ATAN", "CEILING", "COS",
-         "EXP", "FLOOR", "FRACPART", "INTPART", "LN", "LOG", "RAND", "REVERSE", "ROUND", "SGN",
-         "SIGN", "SIN", "SQRT", "TAN", "LAST", "NOT"},
-        {"ALTFILTER", "BACKSET", "BARSSINCEN", "COUNT", "COUNT2", "DMA", "DTPRICE", "EMA", "EMA2",
-         "FILTER", "HHV", "HHVBARS", "HOD", "LLV", "LLVBARS", "LOD", "MA", "MEMA", "MULAR", "REF",
-         "REFX", "SUM", "SUMBARS", "WMA", "ZTPRICE", "MAX", "MIN", "MOD", "POW", "ROUND2", "AVEDEV",
-         "DEVSQ", "FORCAST", "SLOPE", "STD", "STDP", "VAR", "VARP", "ALL", "ANY", "CROSS",
-         "DOWNNDAY", "EVERY", "EXIST", "UPNDAY", "VALUEWHEN"},
-        {"SMA", "COVAR", "RELATE", "BETWEEN", "IF", "IFF", "IFN", "LONGCROSS", "NDAY", "RANGE",
-         "COLORRGB", "SAR", "SARTURN"},
-        {"FINDHIGH", "FINDHIGHBARS", "FINDLOW", "FINDLOWBARS"}};
+// The functions are the rows' (tests/cases/core_names.cases runs each at its
+// counts); what is written here is the rest of the table and the rule that
+// the kinds are disjoint.
+TEST(TableTest, KindsAreDisjoint) {
     const std::vector<std::string> properties = {
         "COLORBLACK", "COLORBLUE", "COLORCYAN", "COLORGRAY", "COLORGREEN", "COLORMAGENTA",
         "COLORORANGE", "COLORPURPLE", "COLORRED", "COLORWHITE", "COLORYELLOW", "COLORSTICK",
@@ -44,51 +24,24 @@ TEST(TableTest, Counts) {
         "NODRAW", "POINTDOT", "STICK", "VOLSTICK"};
 
     Table* table = Table::Instance();
-    std::size_t functions = 0;
-    for (std::size_t count = 0; count < by_count.size(); ++count) {
-        for (auto const& name : by_count[count]) {
-            EXPECT_TRUE(table->IsFunction(name)) << name;
-            EXPECT_FALSE(table->IsDraw(name)) << name;
-            EXPECT_FALSE(table->IsStatic(name) || table->IsProperty(name)) << name;
-            EXPECT_EQ(table->FunctionParamsCount(name), std::vector<int>{static_cast<int>(count)})
-                << name;
-            ++functions;
-        }
+    std::size_t draws = 0;
+    for (std::string const& name : table->FunctionNames()) {
+        EXPECT_FALSE(table->IsStatic(name) || table->IsProperty(name)) << name;
+        EXPECT_FALSE(table->FunctionParamsCount(name).empty()) << name;
+        draws += table->IsDraw(name);
     }
-    for (auto const& draw : draws) {
-        EXPECT_TRUE(table->IsFunction(draw.first)) << draw.first;
-        EXPECT_TRUE(table->IsDraw(draw.first)) << draw.first;
-        EXPECT_FALSE(table->IsStatic(draw.first) || table->IsProperty(draw.first)) << draw.first;
-        EXPECT_EQ(table->FunctionParamsCount(draw.first), draw.second) << draw.first;
-    }
+    EXPECT_GT(draws, 0u);
     for (auto const& name : properties) {
         EXPECT_TRUE(table->IsProperty(name)) << name;
         EXPECT_FALSE(table->IsFunction(name) || table->IsStatic(name)) << name;
     }
-    EXPECT_EQ(functions, 117u);
-    EXPECT_EQ(draws.size(), 13u);
-    EXPECT_EQ(properties.size(), 29u);
-    for (std::string name : {"NULL", "DRAWNULL"}) {
-        EXPECT_TRUE(table->IsStatic(name));
-        EXPECT_FALSE(table->IsFunction(name) || table->IsProperty(name));
-    }
-
-    // The table holds nothing beyond these lists.
-    std::set<std::string> listed;
-    for (auto const& names : by_count) {
-        listed.insert(names.begin(), names.end());
-    }
-    for (auto const& draw : draws) {
-        listed.insert(draw.first);
-    }
-    for (std::string const& name : table->FunctionNames()) {
-        EXPECT_EQ(listed.count(name), 1u) << "function " << name << " is not listed here";
-    }
-    EXPECT_EQ(table->FunctionNames().size(), listed.size());
     std::vector<std::string> sorted_properties = properties;
     std::sort(sorted_properties.begin(), sorted_properties.end());
     EXPECT_EQ(table->PropertyNames(), sorted_properties);
     EXPECT_EQ(table->StaticNames(), (std::vector<std::string>{"DRAWNULL", "NULL"}));
+    for (std::string name : {"NULL", "DRAWNULL"}) {
+        EXPECT_FALSE(table->IsFunction(name) || table->IsProperty(name)) << name;
+    }
 }
 
 struct CountCase {
