@@ -119,7 +119,8 @@ bool CompileReader(v8::Isolate* isolate, v8::Local<v8::Context> context) {
     return true;
 }
 
-// UTF-8 of a string, cut at its first zero byte.
+// UTF-8 of a bar text, cut at its first zero byte, where a number read
+// from the text would stop anyway.
 std::string BarText(v8::Isolate* isolate, v8::Local<v8::String> text) {
     v8::String::Utf8Value utf8(isolate, text);
     char const* begin = *utf8;
