@@ -49,7 +49,7 @@ test('100,000 small compilers made and dropped keep memory bounded', () => {
   // Each holds some 12 kB natively (200 bars, a run's variable) behind a
   // small JavaScript object; a thousand are in flight at a time, as the
   // requests of a server are, so the dropped ones are old when collected.
-  // Unseen, they take over 1 GB.
+  // Unseen, they pile up to some 500 MB here.
   const { growth } = inChild(`
     const bars = makeBars(200);
     const inFlight = new Array(1000);
@@ -107,8 +107,8 @@ test('a worker that exits frees its compilers and results', () => {
 });
 
 test('the process exits cleanly with compilers and results alive', () => {
-  // Teardown frees the objects no collection freed; the weak callbacks of
-  // those a collection had already freed must not run twice.
+  // Teardown frees the objects still alive, and only those: one that a
+  // collection freed before must not be freed again.
   const { made } = inChild(`
     globalThis.kept = [];
     for (let k = 0; k < 1000; k++) {
