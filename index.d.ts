@@ -2,10 +2,11 @@
 // it reads and the JSON texts that Compile and Run return.
 
 /**
- * One bar. Each of the six properties is read and converted to text with the
- * engine's own conversion (`String(value)`); the text is later read as a
- * number from its start, so an absent or non-numeric property reads as 0.
- * Other properties are ignored.
+ * One bar. Each of the six properties is read; a number is taken as it is
+ * (-0 as 0), any other value is converted to text with the engine's own
+ * conversion (`String(value)`) and that text is read as a number from its
+ * start, so an absent property, `null`, `true` or a non-numeric text reads as
+ * 0. Other properties are ignored.
  */
 export interface Bar {
   /** Close price. */
@@ -42,7 +43,11 @@ export interface NodeCompiler {
 }
 
 export interface NodeCompilerConstructor {
-  /** `formula` is converted to text; absent or undefined gives the empty formula. */
+  /**
+   * `formula` is converted to text; absent or undefined gives the empty
+   * formula. The whole text is compiled: a zero character in it is an illegal
+   * character (error 10005).
+   */
   new (formula?: unknown): NodeCompiler;
   /** Without `new` it behaves the same; further arguments are ignored. */
   (formula?: unknown): NodeCompiler;

@@ -13,6 +13,7 @@
     'Source/compiler/environment.cpp',
     'Source/compiler/evaluator.cpp',
     'Source/compiler/exception.cpp',
+    'Source/compiler/footprint.cpp',
     'Source/compiler/lexer.cpp',
     'Source/compiler/parse_walker.cpp',
     'Source/compiler/parser.cpp',

@@ -1,9 +1,10 @@
 #!/usr/bin/env node
 // `npm run bench`: the C++ benchmarks (Google Benchmark, Release build in
-// build-cmake/), then the JavaScript benchmarks of the module alone, side
-// by side with the indicator libraries, and the cost of a Run per streamed
-// bar and per window length. Extra arguments go to the
-// C++ benchmark (e.g. `npm run bench -- --benchmark_filter=Ma`).
+// build-cmake/), then the JavaScript benchmarks of the module alone, its
+// memory and time beside an earlier build, side by side with the indicator
+// libraries, and the cost of a Run per streamed bar and per window length.
+// Extra arguments go to the C++ benchmark (e.g.
+// `npm run bench -- --benchmark_filter=Ma`).
 'use strict';
 
 const os = require('os');
@@ -23,5 +24,7 @@ if (fs.existsSync(cppBench)) {
   console.log('bench: Google Benchmark not installed (libbenchmark-dev); C++ benchmarks skipped');
 }
 step(process.execPath, [path.join('bench', 'node_bench.js')]);
+// FORMULA_BASELINE (an earlier addon.node or its checkout) adds its figures beside these.
+step(process.execPath, [path.join('bench', 'memory_bench.js')]);
 step(process.execPath, ['--expose-gc', path.join('bench', 'compare.js')]);
 step(process.execPath, [path.join('bench', 'run_cost.js')]);

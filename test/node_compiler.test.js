@@ -58,11 +58,24 @@ describe('construction', () => {
     assert.deepStrictEqual(JSON.parse(compiler.Run()), { out_vars: [], error_info: '' });
   });
 
-  test('a zero character ends the formula', () => {
-    const compiler = compiled('A:1;\u0000B:2;', [bar(1)]);
-    assert.deepStrictEqual(Object.keys(outputs(compiler)), ['A']);
-    assert.strictEqual(new NodeCompiler('A:(\u0000B:2;').Compile(), new NodeCompiler('A:(').Compile());
-  });
+  // A zero character is an illegal character where it stands, never the
+  // formula's end: [formula, line, column]. Run gives the same error.
+  const zeros = [
+    ['A:C;\u0000B:O;', 1, 4],
+    ['A:C;\nB:O;\u0000', 2, 4],
+    ['A:C;B:\u0000O;', 1, 6],
+  ];
+  for (const [formula, line, column] of zeros) {
+    test(`a zero character is an illegal character: ${JSON.stringify(formula)}`, () => {
+      const compiler = new NodeCompiler(formula);
+      const text = compiler.Compile();
+      assert.deepStrictEqual(JSON.parse(text), {
+        line, column, err_code: 10005, err_exp: 'Illegal character. ', desc: '\u0000',
+      });
+      compiler.SetData([bar(1)]);
+      assert.strictEqual(compiler.Run(), text);
+    });
+  }
 
   test('non-ASCII text reaches the compiler as UTF-8', () => {
     const compiler = compiled('均线:MA(C,2);', [bar(1), bar(3)]);

@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "compiler/compiler.h"
+#include "compiler/footprint.h"
+#include "strategy/util/strategy_rules.h"
 #include "util/util.h"
 
 namespace {
@@ -71,6 +73,8 @@ constexpr char kReaderSource[] = R"js(
 
 // The compiled reader; made by Init.
 v8::Persistent<v8::Function> reader;
+// The engine that the reader and the class function belong to.
+v8::Isolate* handles_isolate = nullptr;
 
 void ThrowTypeError(v8::Isolate* isolate, std::string const& message) {
     v8::Local<v8::String> text;
@@ -115,7 +119,8 @@ bool CompileReader(v8::Isolate* isolate, v8::Local<v8::Context> context) {
     return true;
 }
 
-// UTF-8 of a string, cut at its first zero byte.
+// UTF-8 of a bar text, cut at its first zero byte, where a number read
+// from the text would stop anyway.
 std::string BarText(v8::Isolate* isolate, v8::Local<v8::String> text) {
     v8::String::Utf8Value utf8(isolate, text);
     char const* begin = *utf8;
@@ -129,7 +134,7 @@ bool ReadCount(v8::Local<v8::Value> value, double most, std::size_t& count) {
     if (!value->IsNumber()) return false;
     double const number = value.As<v8::Number>()->Value();
     if (!(number >= 0.0 && number <= most) || number != std::floor(number)) return false;
-    count = static_cast<std::size_t>(number);
+    count = static_cast<std::size_t>(StrategyRules::ToCount(number));
     return true;
 }
 
@@ -224,14 +229,10 @@ std::optional<BarStore> ReadBars(v8::Isolate* isolate, v8::Local<v8::Value> bars
 // Saturates to the 64-bit range first (NaN reads as 0), then keeps the low
 // 32 bits as a signed value, as a 64-bit integer read cut to an int would.
 int PeriodMinutes(double minutes) {
-    if (std::isnan(minutes)) return 0;
-    std::int64_t whole;
-    if (minutes >= 9223372036854775808.0) {
-        whole = std::numeric_limits<std::int64_t>::max();
-    } else if (minutes <= -9223372036854775808.0) {
-        whole = std::numeric_limits<std::int64_t>::min();
-    } else {
-        whole = static_cast<std::int64_t>(minutes);  // toward zero
+    std::int64_t whole = 0;
+    if (!StrategyRules::ToInt64(minutes, whole) && !std::isnan(minutes)) {
+        whole = minutes > 0 ? std::numeric_limits<std::int64_t>::max()
+                            : std::numeric_limits<std::int64_t>::min();
     }
     std::uint32_t const low = static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole));
     if (low <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) {
@@ -240,15 +241,29 @@ int PeriodMinutes(double minutes) {
     return static_cast<int>(static_cast<std::int64_t>(low) - (std::int64_t{1} << 32));
 }
 
-// Owns a result text that the engine reads in place.
+// Owns a result text that the engine reads in place, and keeps the engine
+// told of its size for as long as the engine holds it.
 class ExternalText : public v8::String::ExternalOneByteStringResource {
 public:
-    explicit ExternalText(std::string text) : text_(std::move(text)) {}
+    ExternalText(v8::Isolate* isolate, std::string text)
+        : isolate_(isolate), text_(std::move(text)) {}
+    ~ExternalText() override {
+        if (told_ != 0) isolate_->AdjustAmountOfExternalAllocatedMemory(-told_);
+    }
     char const* data() const override { return text_.data(); }
     std::size_t length() const override { return text_.size(); }
 
+    // Once the engine owns the text.
+    void Tell() {
+        told_ = static_cast<std::int64_t>(Footprint::Block(sizeof(ExternalText)) +
+                                          Footprint::Text(text_));
+        isolate_->AdjustAmountOfExternalAllocatedMemory(told_);
+    }
+
 private:
+    v8::Isolate* isolate_;
     std::string text_;
+    std::int64_t told_ = 0;
 };
 
 bool IsAscii(std::string const& text) {
@@ -264,10 +279,11 @@ void ReturnText(v8::FunctionCallbackInfo<v8::Value> const& args, std::string tex
     if (text.size() > static_cast<std::size_t>(v8::String::kMaxLength)) {
         // too long for any string
     } else if (text.size() >= 4096 && IsAscii(text)) {
-        // A long ASCII text is handed over as it is, without a copy.
-        auto resource = std::make_unique<ExternalText>(std::move(text));
+        // A long ASCII text is handed over as it is: a copy into the engine's
+        // heap costs more than telling the engine its size.
+        auto resource = std::make_unique<ExternalText>(isolate, std::move(text));
         made = v8::String::NewExternalOneByte(isolate, resource.get()).ToLocal(&result);
-        if (made) resource.release();  // the engine owns it now
+        if (made) resource.release()->Tell();  // the engine owns it now
     } else {
         made = v8::String::NewFromUtf8(isolate, text.data(), v8::NewStringType::kNormal,
                                        static_cast<int>(text.size()))
@@ -314,27 +330,53 @@ std::optional<BarStore> CovertVectorFromLocalArray(v8::Local<v8::Array> array, v
 }
 
 v8::Persistent<v8::Function> NodeCompiler::constructor;
+NodeCompiler* NodeCompiler::live_ = nullptr;
 
-NodeCompiler::NodeCompiler(std::string source)
-    : compiler_(std::make_unique<Compiler>(std::move(source))),
-      isolate_(v8::Isolate::GetCurrent()) {
+NodeCompiler::NodeCompiler(v8::Isolate* isolate, std::string source)
+    : compiler_(std::make_unique<Compiler>(std::move(source))), isolate_(isolate) {
     compiler_->SetDebug(false);
+    ReportMemory();
+    next_ = live_;
+    if (next_ != nullptr) next_->previous_ = this;
+    live_ = this;
 }
 
 NodeCompiler::~NodeCompiler() {
+    (previous_ != nullptr ? previous_->next_ : live_) = next_;
+    if (next_ != nullptr) next_->previous_ = previous_;
+    // Freed by Teardown while its JavaScript object lives on: a method
+    // called on that object now finds no native object.
+    if (!persistent().IsEmpty()) {
+        v8::HandleScope scope(isolate_);
+        persistent().Get(isolate_)->SetAlignedPointerInInternalField(0, nullptr);
+    }
     compiler_.reset();
     if (reported_bytes_ != 0) isolate_->AdjustAmountOfExternalAllocatedMemory(-reported_bytes_);
 }
 
 void NodeCompiler::ReportMemory() {
-    std::int64_t const held =
-        static_cast<std::int64_t>(compiler_->Bars().size() * BarStore::kBytesPerBar);
-    // Told in steps of a megabyte: a bar per tick must not make the engine
-    // weigh a collection on every call.
+    std::int64_t const held = static_cast<std::int64_t>(Footprint::Block(sizeof(NodeCompiler)) +
+                                                        compiler_->HeldBytes());
     std::int64_t const change = held - reported_bytes_;
-    if (change < (std::int64_t{1} << 20) && change > -(std::int64_t{1} << 20) && held != 0) return;
+    // Within an eighth the engine is not called: a bar a tick moves the
+    // figure only when the columns grow, by half at a time.
+    std::int64_t const slack = reported_bytes_ / 8;
+    if (reported_bytes_ != 0 && change <= slack && change >= -slack) return;
     isolate_->AdjustAmountOfExternalAllocatedMemory(change);
     reported_bytes_ = held;
+}
+
+void NodeCompiler::Teardown(void* isolate) {
+    for (NodeCompiler* object = live_; object != nullptr;) {
+        NodeCompiler* const next = object->next_;
+        if (object->isolate_ == isolate) delete object;
+        object = next;
+    }
+    if (isolate == handles_isolate) {
+        constructor.Reset();
+        reader.Reset();
+        handles_isolate = nullptr;
+    }
 }
 
 void NodeCompiler::Init(v8::Local<v8::Object> exports) {
@@ -356,6 +398,10 @@ void NodeCompiler::Init(v8::Local<v8::Object> exports) {
     if (!tpl->GetFunction(context).ToLocal(&function)) return;
     if (!CompileReader(isolate, context)) return;
     constructor.Reset(isolate, function);
+    handles_isolate = isolate;
+    // Once per environment, however often Init runs in it.
+    node::RemoveEnvironmentCleanupHook(isolate, Teardown, isolate);
+    node::AddEnvironmentCleanupHook(isolate, Teardown, isolate);
     exports->Set(context, v8::String::NewFromUtf8Literal(isolate, "NodeCompiler"), function)
         .FromMaybe(false);
 }
@@ -389,12 +435,14 @@ void NodeCompiler::New(v8::FunctionCallbackInfo<v8::Value> const& args) {
     if (!args[0]->IsUndefined()) {
         v8::Local<v8::String> text;
         if (!args[0]->ToString(context).ToLocal(&text)) return;
-        // Texts cross into C++ cut at their first zero byte, bars and formula alike.
-        source = BarText(isolate, text);
+        // The whole text, zero bytes included: the lexer reports a zero byte
+        // as an illegal character, so a formula is never cut short unseen.
+        v8::String::Utf8Value utf8(isolate, text);
+        if (*utf8 != nullptr) source.assign(*utf8, static_cast<std::size_t>(utf8.length()));
     }
 
     Guarded(isolate, [&] {
-        NodeCompiler* native = new NodeCompiler(std::move(source));
+        NodeCompiler* native = new NodeCompiler(isolate, std::move(source));
         native->Wrap(self);
         args.GetReturnValue().Set(self);
     });
@@ -455,7 +503,11 @@ void NodeCompiler::Run(v8::FunctionCallbackInfo<v8::Value> const& args) {
     Guarded(args.GetIsolate(), [&] { ReturnText(args, self->_Run()); });
 }
 
-std::string NodeCompiler::_Compile() { return compiler_->Compile(); }
+std::string NodeCompiler::_Compile() {
+    std::string text = compiler_->Compile();
+    ReportMemory();
+    return text;
+}
 
 void NodeCompiler::_SetData(BarStore bars) {
     compiler_->Bars() = std::move(bars);
@@ -479,4 +531,8 @@ void NodeCompiler::_SetPeriod(int minutes) {
     compiler_->Period(static_cast<std::uint64_t>(static_cast<std::int64_t>(minutes)));
 }
 
-std::string NodeCompiler::_Run() { return compiler_->Run(); }
+std::string NodeCompiler::_Run() {
+    std::string text = compiler_->Run();
+    ReportMemory();
+    return text;
+}

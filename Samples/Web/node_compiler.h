@@ -34,7 +34,7 @@ public:
     static void Init(v8::Local<v8::Object> exports);
 
 private:
-    explicit NodeCompiler(std::string source);
+    NodeCompiler(v8::Isolate* isolate, std::string source);
     ~NodeCompiler() override;
 
     static void New(v8::FunctionCallbackInfo<v8::Value> const& args);
@@ -52,17 +52,29 @@ private:
     void _SetPeriod(int minutes);
     std::string _Run();
 
-    // Tells the engine how much native memory the bars hold, so that dropped
-    // objects are collected as their bars pile up.
+    // Tells the engine how much native memory this object holds, so that
+    // dropped objects are collected as their memory piles up, however
+    // small each is.
     void ReportMemory();
+
+    // Cleanup hook of the environment that loaded the module: no weak
+    // callback runs at its teardown, so the objects still alive are freed
+    // here, and the process-wide handles let go of its engine.
+    static void Teardown(void* isolate);
 
     // Strong and process-wide: a call without `new` re-enters through it.
     static v8::Persistent<v8::Function> constructor;
+    // Every live object, linked, for Teardown.
+    static NodeCompiler* live_;
+    NodeCompiler* previous_ = nullptr;
+    NodeCompiler* next_ = nullptr;
 
     // Its bar store is the one copy of the bars; every data method changes
     // it in place, or not at all when it fails.
     std::unique_ptr<Compiler> compiler_;
     v8::Isolate* isolate_;
+    // What the engine was last told; the figure may lag the bytes held by
+    // an eighth of itself.
     std::int64_t reported_bytes_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "compiler/footprint.h"
 #include "util/util.h"
 
 namespace {
@@ -146,6 +147,14 @@ void BarStore::ReplaceLast(BarStore const& bar) {
         columns_[f][last] = bar.columns_[f][0];
     }
     time_present_[last] = bar.time_present_[0];
+}
+
+std::size_t BarStore::HeldBytes() const {
+    std::size_t bytes = Footprint::Buffer(time_present_);
+    for (auto const& column : columns_) {
+        bytes += Footprint::Buffer(column);
+    }
+    return bytes;
 }
 
 bool BarStore::operator==(BarStore const& other) const {

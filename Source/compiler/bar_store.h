@@ -65,8 +65,8 @@ public:
     // held it becomes the only one. Nothing happens when `bar` is empty.
     void ReplaceLast(BarStore const& bar);
 
-    // Bytes the columns hold per bar.
-    static constexpr std::size_t kBytesPerBar = kFieldCount * sizeof(double) + 1;
+    // Heap bytes the columns hold, room for bars to come included.
+    std::size_t HeldBytes() const;
 
     bool operator==(BarStore const& other) const;
     bool operator!=(BarStore const& other) const { return !(*this == other); }

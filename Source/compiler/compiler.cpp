@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "compiler/exception.h"
+#include "compiler/footprint.h"
 #include "compiler/lexer.h"
 #include "compiler/parse_walker.h"
 #include "compiler/parser.h"
@@ -32,6 +33,13 @@ private:
     BarStore& borrower_;
 };
 
+// The evaluator's block with everything its environment holds.
+std::size_t EvaluatorBytes(Evaluator const& evaluator) {
+    Environment const& environment = evaluator.GetEnvironment();
+    return Footprint::Block(sizeof(Evaluator)) + environment.rows.HeldBytes() +
+           Footprint::Variables(environment.variables);
+}
+
 }  // namespace
 
 Compiler::Compiler(std::string source)
@@ -53,6 +61,11 @@ void Compiler::Period(std::uint64_t period) {
 
 void Compiler::SetDebug(bool debug) { debug_ = debug; }
 
+std::size_t Compiler::HeldBytes() const {
+    return Footprint::Block(sizeof(Compiler)) + Footprint::Text(source_) +
+           Footprint::Text(compile_error_) + data_.HeldBytes() + tree_bytes_ + evaluator_bytes_;
+}
+
 std::string Compiler::Compile() {
     try {
         Lexer lexer;
@@ -72,6 +85,8 @@ std::string Compiler::Compile() {
         root_ = std::move(root);
         evaluator_ = std::move(evaluator);
         compile_error_.clear();
+        tree_bytes_ = Footprint::Tree(root_);
+        evaluator_bytes_ = EvaluatorBytes(*evaluator_);
         return std::string();
     } catch (Exception const& error) {
         std::string text = error.ToString();
@@ -90,6 +105,7 @@ std::string Compiler::Run() {
         }
         return Exception(0, 0, ERR_ILLEGAL_STATEMENT, "not compiled").ToString();
     }
+    std::string text;
     try {
         Environment& environment = evaluator_->GetEnvironment();
         BarsLoan loan(data_, environment.rows);
@@ -100,11 +116,12 @@ std::string Compiler::Run() {
         for (VarModel const& var : result.out_vars) {
             values += var.datas.size();
         }
-        std::string text;
         text.reserve(256 + 14 * values);
         result.AppendJson(text);
-        return text;
     } catch (Exception const& error) {
-        return error.ToString();
+        text = error.ToString();
     }
+    // A run that fails keeps the variables it stored before the error.
+    evaluator_bytes_ = EvaluatorBytes(*evaluator_);
+    return text;
 }

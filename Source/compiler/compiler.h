@@ -4,6 +4,7 @@
 #ifndef FORMULA_COMPILER_COMPILER_H
 #define FORMULA_COMPILER_COMPILER_H
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,6 +41,11 @@ public:
     // When set, Compile prints the tokens and the tree on standard output.
     void SetDebug(bool debug);
 
+    // Heap bytes this object holds, itself included: the bars, the texts,
+    // the tree and the evaluator with its variables. The tree is measured by
+    // Compile and the variables by Run, so this costs the same for any bars.
+    std::size_t HeldBytes() const;
+
 private:
     BarStore data_;
     std::string source_;
@@ -49,6 +55,9 @@ private:
     // Error text of the latest failed compilation while none has succeeded,
     // returned by Run in place of a result.
     std::string compile_error_;
+    // What the tree and the evaluator held when last measured.
+    std::size_t tree_bytes_ = 0;
+    std::size_t evaluator_bytes_ = 0;
 };
 
 #endif
