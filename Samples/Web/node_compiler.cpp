@@ -10,6 +10,18 @@
 #include <limits>
 #include <utility>
 
+#if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
 #include "compiler/compiler.h"
 #include "compiler/footprint.h"
 #include "strategy/util/strategy_rules.h"
@@ -75,6 +87,26 @@ constexpr char kReaderSource[] = R"js(
 v8::Persistent<v8::Function> reader;
 // The engine that the reader and the class function belong to.
 v8::Isolate* handles_isolate = nullptr;
+
+// The engine frees an external result text through this module's code, and
+// a worker's isolate frees the texts it still holds only after the host has
+// closed the module again: so the module stays loaded for the life of the
+// process. A later load of it therefore finds no new registration.
+void KeepModuleLoaded() {
+    static bool kept = false;
+    if (kept) return;
+    kept = true;
+#if defined(_WIN32)
+    HMODULE self = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<LPCWSTR>(&KeepModuleLoaded), &self);
+#else
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void*>(&KeepModuleLoaded), &info) != 0 && info.dli_fname != nullptr) {
+        dlopen(info.dli_fname, RTLD_LAZY | RTLD_NODELETE);  // never closed
+    }
+#endif
+}
 
 void ThrowTypeError(v8::Isolate* isolate, std::string const& message) {
     v8::Local<v8::String> text;
@@ -382,6 +414,7 @@ void NodeCompiler::Teardown(void* isolate) {
 void NodeCompiler::Init(v8::Local<v8::Object> exports) {
     v8::Isolate* isolate = exports->GetIsolate();
     v8::Local<v8::Context> context = isolate->GetCurrentContext();
+    KeepModuleLoaded();
 
     v8::Local<v8::FunctionTemplate> tpl = v8::FunctionTemplate::New(isolate, New);
     tpl->SetClassName(v8::String::NewFromUtf8Literal(isolate, "NodeCompiler"));
