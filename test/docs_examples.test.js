@@ -208,12 +208,12 @@ function readDoc(file, text) {
     const line = lines[i];
     const where = `${file}:${i + 1}`;
     try {
-      const fence = /^```(\S*)(?: (\w+))?$/.exec(line);
+      const fence = /^```(\S*)$/.exec(line);
       if (fence) {
         const start = i;
         while (++i < lines.length && lines[i] !== '```');
         const code = lines.slice(start + 1, i).join('\n');
-        if (fence[1] === 'js') blocks.push({ where, code, todo: fence[2] === 'todo' });
+        if (fence[1] === 'js') blocks.push({ where, code });
         continue;
       }
       if (line.startsWith('## ')) bars = docBars || [];
@@ -417,10 +417,7 @@ for (const file of DOCS) {
   describe(file, () => {
     test('has examples', () => assert.ok(examples.length > 0));
     for (const example of examples) test(`${example.where} ${example.formula}`, () => check(example));
-    for (const block of blocks) {
-      const options = block.todo ? { todo: 'runs once zero bytes reach the lexer' } : {};
-      test(`${block.where} js block`, options, () => runBlock(block));
-    }
+    for (const block of blocks) test(`${block.where} js block`, () => runBlock(block));
   });
 }
 
