@@ -75,16 +75,16 @@ function barsFromColumns(columns) {
 }
 
 // "4 bars", "no bars", or "c = 1, 2, M; v = 3, 3, 3".
-function parseBars(spec, current) {
-  if (spec === 'no bars') return [];
-  const first = /^(\d+) bars?$/.exec(spec);
+function parseBars(written, current) {
+  if (written === 'no bars') return [];
+  const first = /^(\d+) bars?$/.exec(written);
   if (first) {
-    if (Number(first[1]) > current.length) throw new Error(`only ${current.length} bars to take ${spec} from`);
+    if (Number(first[1]) > current.length) throw new Error(`only ${current.length} bars to take ${written} from`);
     return current.slice(0, Number(first[1]));
   }
-  const columns = splitTop(spec, '; ').map((part) => {
+  const columns = splitTop(written, '; ').map((part) => {
     const m = /^([a-z]+) = (.+)$/.exec(part);
-    if (!m) throw new Error(`bad bars "${spec}"`);
+    if (!m) throw new Error(`bad bars "${written}"`);
     return { key: m[1], values: splitTop(m[2], ', ') };
   });
   return barsFromColumns(columns);
