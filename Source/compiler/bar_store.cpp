@@ -38,15 +38,6 @@ BarStore::BarStore(Rows const& rows) {
     }
 }
 
-double BarStore::FieldValue(Row const& row, std::string const& short_key,
-                            std::string const& long_key) {
-    std::string const* text = Text(row, short_key.c_str());
-    if (text == nullptr || text->empty()) {
-        text = Text(row, long_key.c_str());
-    }
-    return ReadText(text);
-}
-
 double BarStore::FieldValue(Row const& row, Field field) {
     std::string const* text = Text(row, kShortKeys[field]);
     if ((text == nullptr || text->empty()) && kLongKeys[field] != nullptr) {

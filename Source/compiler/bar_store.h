@@ -27,9 +27,6 @@ public:
     // empty or absent, else the long key's ("close", "open", "high", "low",
     // "vol"; time has none); what neither holds reads as 0.0.
     static double FieldValue(Row const& row, Field field);
-    // The same for any pair of keys.
-    static double FieldValue(Row const& row, std::string const& short_key,
-                             std::string const& long_key);
 
     std::size_t size() const { return time_present_.size(); }
     bool empty() const { return time_present_.empty(); }

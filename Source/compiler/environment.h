@@ -17,9 +17,10 @@ struct Environment {
     using Row = BarStore::Row;
     using Rows = BarStore::Rows;
 
-    // Does nothing: the compiler calls it after every run. The period and
-    // the variables stay until the next compilation; the bars are only lent
-    // for the run and go back to the compiler when it ends.
+    // Does nothing: the compiler calls it after every run that ends without
+    // an error. The period and the variables stay until the next
+    // compilation; the bars are only lent for the run and go back to the
+    // compiler when it ends.
     void Reset();
 
     // The bars of the run in progress, oldest first, as columns of numbers
