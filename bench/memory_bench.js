@@ -15,6 +15,7 @@
 const fs = require('fs');
 const path = require('path');
 const { spawnSync } = require('child_process');
+const { randomBars } = require('./random_bars');
 
 const BARS = 1000000;
 const FORMULA = 'MA5:MA(C,5);E10:EMA(C,10);UP:C*1.01;SPAN:H-L;';
@@ -24,20 +25,7 @@ const STREAM_CALLS = 2000;
 const MB = 2 ** 20;
 
 // A random walk of minute bars.
-function makeBars(count) {
-  const bars = new Array(count);
-  let close = 100;
-  let seed = 12345;
-  const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648);
-  for (let i = 0; i < count; i++) {
-    const open = close;
-    close = Math.max(1, open * (1 + (random() - 0.5) * 0.004));
-    const high = Math.max(open, close) * (1 + random() * 0.001);
-    const low = Math.min(open, close) * (1 - random() * 0.001);
-    bars[i] = { o: open, h: high, l: low, c: close, t: 1546300800000 + i * 60000, v: Math.round(random() * 1e6) };
-  }
-  return bars;
-}
+const makeBars = (count) => randomBars(count);
 
 function held(modulePath) {
   const { NodeCompiler } = require(modulePath);

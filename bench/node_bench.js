@@ -14,25 +14,13 @@ if (typeof global.gc !== 'function') {
 }
 
 const { NodeCompiler } = require('..');
+const { randomBars } = require('./random_bars');
 
 const FORMULA = 'MA5:MA(C,5);MA20:MA(C,20);W10:WMA(C,10);E10:EMA2(C,10);X:CROSS(MA5,MA20);';
 const SIZES = [5000, 100000, 1000000];
 
 // A random walk of daily bars.
-function makeBars(count) {
-  const bars = new Array(count);
-  let close = 100;
-  let seed = 12345;
-  const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648);
-  for (let i = 0; i < count; i++) {
-    const open = close;
-    close = Math.max(1, open * (1 + (random() - 0.5) * 0.04));
-    const high = Math.max(open, close) * (1 + random() * 0.01);
-    const low = Math.min(open, close) * (1 - random() * 0.01);
-    bars[i] = { o: open, h: high, l: low, c: close, t: 1546300800000 + i * 86400000, v: Math.round(random() * 1e6) };
-  }
-  return bars;
-}
+const makeBars = (count) => randomBars(count, { minutes: 1440, swing: 0.04, spread: 0.01 });
 
 function time(action) {
   const start = process.hrtime.bigint();

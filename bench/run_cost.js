@@ -12,6 +12,7 @@
 
 const os = require('os');
 const { NodeCompiler } = require('..');
+const { randomBars } = require('./random_bars');
 
 const FORMULA = 'MA5:MA(C,5);MA20:MA(C,20);W10:WMA(C,10);E10:EMA2(C,10);X:CROSS(MA5,MA20);';
 const WINDOW_BARS = 20000;
@@ -43,20 +44,7 @@ function parseArgs() {
 }
 
 // A random walk of one-minute bars, closes near 100.
-function makeBars(count, seed = 12345) {
-  const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648);
-  const bars = new Array(count);
-  let close = 100;
-  for (let i = 0; i < count; i++) {
-    const open = close;
-    close = Math.max(1, open * (1 + (random() - 0.5) * 0.004));
-    bars[i] = {
-      o: open, h: Math.max(open, close) * (1 + random() * 0.001), l: Math.min(open, close) * (1 - random() * 0.001),
-      c: close, t: 1546300800000 + i * 60000, v: Math.round(random() * 1e6),
-    };
-  }
-  return bars;
-}
+const makeBars = (count, seed = 12345) => randomBars(count, { seed });
 
 function ms(action) {
   const start = process.hrtime.bigint();
