@@ -265,13 +265,18 @@ describe('loading the module in threads and processes', () => {
           return e.code + ' ' + /Module did not self-register/.test(e.message);
         }
       };
-      const inWorker = () => new Promise((resolve) => new Worker(__filename).once('message', resolve));
+      // Each worker has exited before the next load: the module stays loaded anyway.
+      const inWorker = () => new Promise((resolve) => {
+        let said;
+        new Worker(__filename).once('message', (m) => { said = m; }).once('exit', () => resolve(said));
+      });
       if (!isMainThread) parentPort.postMessage(load());
       else (async () => {
         const order = process.argv[2];
         const seen = [];
         if (order === 'main first') seen.push(load(), await inWorker());
         if (order === 'worker first') seen.push(await inWorker(), load(), await inWorker());
+        if (order === 'workers in turn') seen.push(await inWorker(), await inWorker());
         if (order === 'cache cleared') {
           seen.push(load());
           for (const key of Object.keys(require.cache)) delete require.cache[key];
@@ -287,6 +292,7 @@ describe('loading the module in threads and processes', () => {
     const cases = [
       ['main first', ['ok', failed]],
       ['worker first', ['ok', failed, failed]],
+      ['workers in turn', ['ok', failed]],
       ['cache cleared', ['ok', failed]],
     ];
     try {
