@@ -17,7 +17,11 @@ export interface Bar {
   h?: number | string;
   /** Low price. */
   l?: number | string;
-  /** Time of the bar, milliseconds since 1970-01-01 00:00:00 UTC. */
+  /**
+   * Time of the bar, milliseconds since 1970-01-01 00:00:00 UTC (`date.getTime()`).
+   * A Date object or an ISO text reads as a time in 1970; an empty text makes the
+   * date and time functions pass the bar over.
+   */
   t?: number | string;
   /** Volume. */
   v?: number | string;
