@@ -48,8 +48,7 @@ inline Series WalkBarsSinceN(Series const& x, Series const& n) {
     Series out(static_cast<std::size_t>(first), M);
     out.reserve(length);
     for (std::size_t i = static_cast<std::size_t>(first); i < length; ++i) {
-        std::int64_t const begin =
-            std::max<std::int64_t>(first, WindowStart(static_cast<double>(i) - n[i] + 1.0));
+        std::int64_t const begin = WindowBegin(i, n[i], first);
         double result = static_cast<double>(i);
         for (std::int64_t j = begin; j <= static_cast<std::int64_t>(i); ++j) {
             if (x[static_cast<std::size_t>(j)] > 0.0) {

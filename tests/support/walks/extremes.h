@@ -72,8 +72,7 @@ inline Series WalkSeriesBars(Series const& x, Series const& n, bool high) {
         }
         std::int64_t const begin =
             n[i] == 0.0 ? static_cast<std::int64_t>(first)
-                        : std::max<std::int64_t>(static_cast<std::int64_t>(first),
-                                                 WindowStart(static_cast<double>(i) - n[i] + 1.0));
+                        : WindowBegin(i, n[i], static_cast<std::int64_t>(first));
         queue.clear();
         for (std::int64_t j = begin; j <= static_cast<std::int64_t>(i); ++j) {
             while (!queue.empty() && Better(high, x[static_cast<std::size_t>(j)],
@@ -125,7 +124,7 @@ inline Series WalkRankSeries(Series const& x, Series const& n, bool high) {
         if (first == -1) {
             first = static_cast<std::int64_t>(i);
         }
-        std::int64_t const begin = std::max<std::int64_t>(first, WindowStart(static_cast<double>(i) - n[i] + 1.0));
+        std::int64_t const begin = WindowBegin(i, n[i], first);
         out.push_back(Rank(x, i, begin, high));
     }
     return out;

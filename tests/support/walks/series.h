@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -31,6 +32,13 @@ inline std::size_t FirstValid(Series const& x, std::size_t length) {
 // INT_MIN when NaN or out of the int range (x86's answer).
 inline int WindowStart(double x) {
     return (x > -2147483649.0 && x < 2147483648.0) ? static_cast<int>(x) : INT_MIN;
+}
+
+// The first bar of the series-form window of bar i with period n: the start
+// i - n + 1 as WindowStart takes it, raised to `first`.
+inline std::int64_t WindowBegin(std::size_t i, double n, std::int64_t first) {
+    std::int64_t const start = WindowStart(static_cast<double>(i) - n + 1.0);
+    return start > first ? start : first;
 }
 
 }  // namespace walks
